@@ -1,0 +1,49 @@
+#include "rules/board_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rules {
+namespace {
+
+/// The camera size at which the screen is measured.
+constexpr float kMeasuringSize = 5.0F;
+/// The part of a bar, in canvas units, that the board may reach into.
+constexpr float kPanelOverlap = 30.0F;
+constexpr float kSideMarginPixels = 20.0F;
+constexpr float kBoardLift = 0.425F;
+constexpr float kReferenceAspect = 19.0F / 9.0F;
+
+}  // namespace
+
+Point BoardLayout::HalfExtent() const {
+    return {static_cast<float>(columns - 1) / 2 * Pitch(), static_cast<float>(rows - 1) / 2 * Pitch()};
+}
+
+Point BoardLayout::Centre(Cell cell) const {
+    const Point half = HalfExtent();
+    return {static_cast<float>(cell.x) * Pitch() - half.x, half.y - static_cast<float>(cell.y) * Pitch()};
+}
+
+Cell BoardLayout::NearestCell(Point point) const {
+    const Point half = HalfExtent();
+    return {static_cast<int>(std::lround((point.x + half.x) / Pitch())),
+            static_cast<int>(std::lround((half.y - point.y) / Pitch()))};
+}
+
+CameraFit FitCamera(int columns, int rows, const Viewport& viewport) {
+    const float top = (viewport.topPanel - kPanelOverlap) * viewport.canvasScale;
+    const float bottom = (viewport.bottomPanel - kPanelOverlap) * viewport.canvasScale;
+    const float freeWidth = viewport.width - kSideMarginPixels;
+    const float freeHeight = viewport.height - (top + bottom);
+    if (columns <= 0 || rows <= 0 || viewport.height <= 0 || freeWidth <= 0 || freeHeight <= 0) return {};
+
+    const float pixelsPerUnit = viewport.height / (2 * kMeasuringSize);
+    const float cell =
+        std::min(freeWidth / static_cast<float>(columns), freeHeight / static_cast<float>(rows)) / pixelsPerUnit;
+    float lift = std::abs(bottom - top) / 2 / pixelsPerUnit + kBoardLift;
+    if (rows % 2 == 0) lift *= kReferenceAspect * viewport.width / viewport.height;
+    return {.orthographicSize = std::max(kTileSize / cell * kMeasuringSize, kMinCameraSize), .y = -lift};
+}
+
+}  // namespace rules

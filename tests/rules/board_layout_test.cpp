@@ -1,0 +1,28 @@
+#include "rules/board_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace rules {
+namespace {
+
+TEST(BoardLayout, CellsAreCentredOnTheOriginWithRowZeroOnTop) {
+    const BoardLayout layout{.columns = 4, .rows = 3, .gap = 0.44F};
+    EXPECT_FLOAT_EQ(layout.Centre({0, 0}).x, -4.5F);
+    EXPECT_FLOAT_EQ(layout.Centre({0, 0}).y, 3.0F);
+    for (const Cell cell : {Cell{-1, -1}, Cell{2, 1}, Cell{4, 3}}) {
+        EXPECT_EQ(layout.NearestCell(layout.Centre(cell)), cell);
+    }
+}
+
+TEST(BoardLayout, TheCameraFitsTheTighterSide) {
+    const Viewport screen{.width = 1020, .height = 2000, .topPanel = 130, .bottomPanel = 180, .canvasScale = 2};
+    EXPECT_FLOAT_EQ(FitCamera(8, 7, screen).orthographicSize, 20.48F);
+    EXPECT_FLOAT_EQ(FitCamera(4, 15, screen).orthographicSize, 25.6F);
+    EXPECT_FLOAT_EQ(FitCamera(2, 2, screen).orthographicSize, 14.0F);
+    EXPECT_FLOAT_EQ(FitCamera(8, 7, screen).y, -0.675F);
+    EXPECT_FLOAT_EQ(FitCamera(8, 6, screen).y, -0.72675F);
+    EXPECT_FLOAT_EQ(FitCamera(8, 6, Viewport{}).orthographicSize, 14.0F);
+}
+
+}  // namespace
+}  // namespace rules
