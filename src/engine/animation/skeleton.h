@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/visual.h"
+#include "engine/time/time.h"
+
+namespace engine {
+
+enum class Playback { Once, Loop };
+
+/// Shows a rig (bones, slots, skins and named clips, read from a data file) and plays its clips. It is drawn around
+/// the object's origin in the rig's units; scale the object to fit. An unknown rig, skin or clip is a logged error.
+class Skeleton final : public Visual {
+public:
+    /// `rigPath` is a resource such as "Graphics/Rigs/cat".
+    explicit Skeleton(std::string rigPath);
+
+    /// Starts a clip from its first frame and returns its length in seconds. One played once holds its last frame.
+    float Play(std::string_view clip, Playback playback = Playback::Once);
+    /// Drops the clip and returns to the set-up pose.
+    void Reset();
+    void SetSkin(std::string_view skin);
+
+    /// 0 for an unknown clip.
+    [[nodiscard]] float ClipLength(std::string_view clip) const;
+    /// Empty when none is playing.
+    [[nodiscard]] const std::string& CurrentClip() const;
+    [[nodiscard]] const std::string& Skin() const;
+
+    void Draw(Painter& painter) const override;
+
+    /// 0 freezes the clip.
+    float speed = 1;
+    Clock clock = Clock::Game;
+
+private:
+    void OnAnimate() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/lifetime.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+class Host;
+
+struct ApplicationConfig {
+    std::string dataFolder;
+    std::string assetFolder;
+    /// JSON objects, each a merge patch over those before it.
+    std::vector<std::string> settings;
+    std::vector<SceneDefinition> scenes;
+    std::string firstScene;
+    /// Runs when the engine is up, before the first scene is built.
+    std::function<void()> onLaunch;
+};
+
+/// One run of the program on a host, from the first scene to the quit. Only one exists at a time.
+class Application {
+public:
+    /// Builds the first scene.
+    Application(Host& host, ApplicationConfig config);
+    /// Gives the quit notice, commits the store, destroys every object and resets every `Static`.
+    ~Application();
+
+    /// One frame; while paused, only the host's events.
+    void Frame();
+    /// Frames at the host's pace until a quit. Returns the exit code.
+    int Run();
+    [[nodiscard]] bool WantsToQuit() const;
+
+    /// Ends the run after this frame.
+    static void Quit();
+    /// Ends the run with one error line and exit code 1, for what the game cannot do without.
+    static void Fail(std::string_view reason);
+
+    /// The settings "app.version" and "app.id".
+    [[nodiscard]] static std::string Version();
+    [[nodiscard]] static std::string Identifier();
+    [[nodiscard]] static const std::string& DataFolder();
+    [[nodiscard]] static const std::string& AssetFolder();
+
+    [[nodiscard]] static bool IsPaused();
+    /// While `owner` lasts, changes of focus are not told to components. When it ends they hear the net change.
+    static void HoldFocusNotices(Owner owner);
+
+    /// For the engine's own modules.
+    [[nodiscard]] static Host& CurrentHost();
+
+private:
+    struct State;
+
+    void HandleEvents();
+    void SetPaused(bool paused);
+    void DeliverFocus();
+    void DeliverResize();
+    void Draw();
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The key-value store, prefs.db. Reads come from memory; a frame's writes reach the file as one transaction, so they
+/// are whole or absent after a crash. A key that is missing or holds another type reads as the fallback, and a stored
+/// integer beyond the range of int is clamped.
+class Prefs {
+public:
+    [[nodiscard]] static bool HasKey(std::string_view key);
+    [[nodiscard]] static int GetInt(std::string_view key, int fallback = 0);
+    [[nodiscard]] static float GetFloat(std::string_view key, float fallback = 0);
+    [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback = {});
+    [[nodiscard]] static std::vector<std::string> Keys();
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Has this frame's transaction synced to the disk as well.
+    static void Flush();
+
+private:
+    friend class Application;
+    static void Open(const std::string& file);
+    static void Commit();
+};
+
+}  // namespace engine

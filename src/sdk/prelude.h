@@ -1,0 +1,11 @@
+#pragma once
+
+/// Lets this layer use the engine's names without their namespace.
+
+#include "engine/fwd.h"
+
+namespace sdk {
+
+using namespace engine;
+
+}  // namespace sdk
