@@ -179,7 +179,12 @@ TEST_F(Levels, EveryAtlasCanBeDrawnAndChanged) {
     std::set<std::string> pictures;
     for (const auto& [id, pack] : packs) {
         EXPECT_EQ(pack.size(), 30) << "pack " << id;
-        for (const json& picture : pack) EXPECT_TRUE(pictures.insert(picture.get<std::string>()).second) << picture;
+        for (const json& entry : pack) {
+            std::string picture = entry.get<std::string>();
+            // A mirrored emoji still counts as that emoji.
+            if (picture.starts_with("Graphics/Tiles/")) picture = Load(picture).at("layers").at(0).at("picture");
+            EXPECT_TRUE(pictures.insert(picture).second) << picture;
+        }
     }
 
     // Changing images draws an atlas's counts from the packs of any other with as many.

@@ -60,12 +60,12 @@ std::vector<Level> Opening(const std::vector<Shape>& shapes) {
 int Pressure(int number) {
     constexpr int kRipple[] = {-32, -16, -6, 3, 14, -24, -8, 4, 14, 28};
     constexpr int kSwell[] = {-6, -3, 0, 3, 6};
-    const int climb = 34 + 30 * number / (number + 300) + 8 * number / kLevelCount;
+    const int climb = 33 + 31 * number / (number + 300) + 14 * number / kLevelCount;
     const int index = number - 1;
     return climb + kSwell[index / std::size(kRipple) % std::size(kSwell)] + kRipple[index % std::size(kRipple)];
 }
 
-/// Each mode is the difficulty of its level, so the rest of the design stays out of its way.
+/// Only waves keep their bombs: two layers would share one fuse length, and a time per move is pressure enough.
 void ApplyMode(Level& level, Mode mode, int step, bool hellMode) {
     level.mode = mode;
     if (mode == Mode::Waves) {
@@ -94,7 +94,7 @@ std::vector<Level> DesignCampaign(const std::vector<Shape>& shapes) {
 
 ChallengeSet DesignChallenges(const std::vector<Shape>& shapes) {
     constexpr Mode kModes[] = {Mode::Waves, Mode::TimePerMove, Mode::FirstLayer};
-    constexpr int kFirstLayers = 2 * kChallengesOfAKind * kLevelsAChallenge;
+    constexpr int kListedLevels = 2 * kChallengesOfAKind * kLevelsAChallenge;
 
     ChallengeSet set;
     std::vector<Level> secondLayers;
@@ -108,7 +108,7 @@ ChallengeSet DesignChallenges(const std::vector<Shape>& shapes) {
             Level level = designer.Design(mode == Mode::FirstLayer ? pressure / 2 : pressure);
             ApplyMode(level, mode, step, challenge.hellMode);
             if (mode == Mode::FirstLayer) {
-                level.secondLayer = kFirstLayers + static_cast<int>(secondLayers.size());
+                level.secondLayer = kListedLevels + static_cast<int>(secondLayers.size());
                 secondLayers.push_back(designer.Design(pressure * 3 / 4));
                 ApplyMode(secondLayers.back(), Mode::SecondLayer, step, challenge.hellMode);
             }

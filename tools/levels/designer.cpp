@@ -46,7 +46,7 @@ Shifting Shift(Movement movement, int pairsBefore) {
 
 Level Designer::Design(int pressure) {
     pressure = std::clamp(pressure, 0, 100);
-    Level level{.shape = ChooseShape(pressure), .palette = ChoosePalette(), .pace = Scale(pressure, 70, 42)};
+    Level level{.shape = ChooseShape(pressure), .palette = ChoosePalette(), .pace = Scale(pressure, 70, 45)};
 
     // A picture for every eight tiles leaves pairs everywhere; one for every four is as few as the deal allows.
     const int tiles = level.shape->Tiles();

@@ -78,7 +78,7 @@ std::string PlotDifficulty(const std::vector<Level>& levels) {
     const int count = static_cast<int>(levels.size());
     const Panel panels[] = {
         {"The first 150 levels", 150, 1, 10, 120, {tiles, pictures, time}},
-        {"All levels, in means of 10", count, 10, 500, 100, {tiles, pictures, time}},
+        {"All levels, in means of 50", count, 50, 500, 100, {tiles, pictures, time}},
         {"Levels in every 100 that have", count, 100, 500, 60, features},
     };
 
