@@ -14,7 +14,8 @@ using rules::Cell;
 using rules::Grid;
 
 constexpr int kPairsNoticed = 2;
-constexpr int kPairsADirection = 5;
+/// The default of the remote value "tile_move_interval".
+constexpr int kPairsADirection = 4;
 constexpr int kPairsAWave = 4;
 constexpr int kMostShuffles = 1000;
 /// The line, and the pause between it and the slide.
