@@ -28,6 +28,8 @@ public:
     /// Quits and starts as the last `Launch` did, on the same data folder.
     void Relaunch();
     [[nodiscard]] bool IsRunning() const { return application_ != nullptr; }
+    /// Whether the program has asked to end.
+    [[nodiscard]] bool WantsToQuit() const;
 
     void Step(int frames = 1);
     /// Steps through that much real time.

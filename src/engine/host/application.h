@@ -59,6 +59,8 @@ public:
 private:
     struct State;
 
+    /// The part of a frame that a pause leaves out.
+    void Advance();
     void HandleEvents();
     void SetPaused(bool paused);
     void DeliverFocus();

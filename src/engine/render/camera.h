@@ -23,6 +23,7 @@ public:
     Color backgroundColor = kBlack;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
 };
 

@@ -71,7 +71,8 @@ private:
     bool awaitsBuild_ = true;
     bool running_ = false;
     bool started_ = false;
-    bool listed_ = false;
+    bool awaitsAdmission_ = false;
+    bool listedForPhase_[kPhaseCount] = {};
     bool skipsPhase_[kPhaseCount] = {};
 };
 

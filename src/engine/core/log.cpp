@@ -1,0 +1,70 @@
+#include "engine/core/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include "engine/host/host.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+constexpr std::size_t kOlderFilesKept = 1;
+
+// Not a Static, which is for the main thread only: Open and Close bound its contents instead.
+struct Sinks {
+    std::mutex mutex;
+    std::unique_ptr<spdlog::logger> file;
+    Host* host = nullptr;
+    bool hasUnflushedLines = false;
+} sinks;
+
+spdlog::level::level_enum FileLevel(LogLevel level) {
+    if (level == LogLevel::Error) return spdlog::level::err;
+    return level == LogLevel::Warning ? spdlog::level::warn : spdlog::level::info;
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    const std::lock_guard lock(sinks.mutex);
+    if (sinks.file) {
+        sinks.file->log(FileLevel(level), spdlog::string_view_t(message.data(), message.size()));
+        sinks.hasUnflushedLines = true;
+    }
+    if (sinks.host) {
+        sinks.host->OnLogLine(level, message);
+    } else if (level != LogLevel::Info) {
+        fmt::print(stderr, "{}\n", message);
+    }
+}
+
+void Log::Open(const std::string& file, Host& host) {
+    const std::lock_guard lock(sinks.mutex);
+    sinks.host = &host;
+    try {
+        sinks.file = std::make_unique<spdlog::logger>(
+            "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept));
+        sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+        // A log that cannot be written has nowhere to say so.
+        sinks.file->set_error_handler([](const std::string&) {});
+    } catch (const spdlog::spdlog_ex& failure) {
+        host.OnLogLine(LogLevel::Warning, failure.what());
+    }
+}
+
+void Log::Flush() {
+    const std::lock_guard lock(sinks.mutex);
+    if (sinks.file && std::exchange(sinks.hasUnflushedLines, false)) sinks.file->flush();
+}
+
+void Log::Close() {
+    const std::lock_guard lock(sinks.mutex);
+    sinks.file.reset();
+    sinks.host = nullptr;
+}
+
+}  // namespace engine

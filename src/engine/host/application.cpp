@@ -1,0 +1,206 @@
+#include "engine/host/application.h"
+
+#include <cassert>
+#include <filesystem>
+
+#include "engine/core/static.h"
+#include "engine/host/device.h"
+#include "engine/host/host.h"
+#include "engine/host/settings.h"
+#include "engine/input/pointer.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frame.h"
+#include "engine/scene/main_thread.h"
+#include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/gui.h"
+
+namespace engine {
+
+struct Application::State {
+    Host& host;
+    ApplicationConfig config;
+    double lastFrameTime = 0;
+    DisplayInfo display;
+    std::vector<HostEvent> events;
+    DrawList drawList;
+
+    bool paused = false;
+    bool focused = true;
+    bool focusAsTold = true;
+    std::vector<Owner> focusHolders;
+    bool wantsToQuit = false;
+    int exitCode = 0;
+};
+
+namespace {
+
+Application* running = nullptr;
+
+bool IsPointerEvent(const HostEvent& event) {
+    using enum HostEvent::Kind;
+    return event.kind == PointerDown || event.kind == PointerMove || event.kind == PointerUp || event.kind == Wheel;
+}
+
+}  // namespace
+
+Application::Application(Host& host, ApplicationConfig config)
+    : state_(std::make_unique<State>(State{host, std::move(config)})) {
+    assert(!running);
+    running = this;
+    state_->display = host.Display();
+    state_->lastFrameTime = Time::RealTime();
+
+    std::error_code ignored;  // The log and the store each say so when the folder cannot be written.
+    std::filesystem::create_directories(DataFolder(), ignored);
+    Log::Open(DataFolder() + "/twinpath.log", host);
+    for (const std::string& patch : state_->config.settings) {
+        if (std::string reason; !Settings::Patch(patch, &reason)) Log::Error("Settings ignored: {}", reason);
+    }
+    Prefs::Open(DataFolder() + "/prefs.db");
+
+    World& world = World::Current();
+    world.SetScenes(std::move(state_->config.scenes));
+    if (state_->config.onLaunch) state_->config.onLaunch();
+    if (const SceneDefinition* scene = world.FindScene(state_->config.firstScene)) world.Activate(*scene);
+}
+
+Application::~Application() {
+    World::Current().NotifyQuit();
+    World::Current().DestroyEverything();
+    Routines::StopAll();
+    Prefs::Flush();
+    Prefs::Commit();
+    StaticBase::ResetAll();
+    Log::Close();
+    running = nullptr;
+}
+
+void Application::Frame() {
+    const double now = Time::RealTime();
+    const double elapsed = now - std::exchange(state_->lastFrameTime, now);
+    if (state_->paused) {
+        HandleEvents();
+    } else {
+        Time::BeginFrame(elapsed);
+        DeliverResize();
+        HandleEvents();
+        if (!state_->paused) Advance();
+    }
+    Prefs::Commit();
+    Log::Flush();
+}
+
+void Application::Advance() {
+    World& world = World::Current();
+    MainThread::RunPosted();
+    world.Update();
+    Routines::ResumeDue();
+    StepTweens(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    world.Animate();
+    world.Layout();
+    Gui::Frame(world.HasGui(), [&world] { world.LayOutGui(); });
+    Draw();
+    Routines::ResumeAtEndOfFrame();
+    world.EndFrame();
+}
+
+int Application::Run() {
+    while (!state_->wantsToQuit) {
+        Frame();
+        state_->host.WaitForNextFrame();
+    }
+    return state_->exitCode;
+}
+
+void Application::HandleEvents() {
+    state_->events.clear();
+    state_->host.PollEvents(state_->events);
+    Input::BeginFrame();
+    DeliverFocus();
+    for (const HostEvent& event : state_->events) {
+        using enum HostEvent::Kind;
+        if (event.kind == Quit) {
+            state_->wantsToQuit = true;
+        } else if (event.kind == Paused || event.kind == Resumed) {
+            SetPaused(event.kind == Paused);
+        } else if (event.kind == FocusLost || event.kind == FocusGained) {
+            state_->focused = event.kind == FocusGained;
+            DeliverFocus();
+        } else if (!state_->paused && !(IsPointerEvent(event) && Gui::Handle(event))) {
+            Input::Handle(event);
+        }
+    }
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(state_->paused, paused) == paused) return;
+    Input::Cancel();
+    World::Current().NotifyPause(paused);
+    if (paused) Prefs::Flush();
+}
+
+void Application::DeliverFocus() {
+    std::erase_if(state_->focusHolders, [](const Owner& holder) { return !holder.IsAlive(); });
+    if (!state_->focusHolders.empty() || state_->focused == state_->focusAsTold) return;
+    state_->focusAsTold = state_->focused;
+    World::Current().NotifyFocus(state_->focused);
+}
+
+void Application::DeliverResize() {
+    if (std::exchange(state_->display, state_->host.Display()) == state_->host.Display()) return;
+    for (Canvas* canvas : Scene::FindAll<Canvas>(Inactive::Include)) canvas->Fit();
+    Screen::OnResized()();
+}
+
+void Application::Draw() {
+    if (!state_->host.WantsDrawing()) return;
+    DrawFrame(state_->drawList);
+    state_->host.Present(state_->drawList);
+}
+
+bool Application::WantsToQuit() const {
+    return state_->wantsToQuit;
+}
+
+void Application::Quit() {
+    running->state_->wantsToQuit = true;
+}
+
+void Application::Fail(std::string_view reason) {
+    if (std::exchange(running->state_->exitCode, 1) == 0) Log::Write(LogLevel::Error, reason);
+    Quit();
+}
+
+std::string Application::Version() {
+    return Settings::GetString("app.version");
+}
+
+std::string Application::Identifier() {
+    return Settings::GetString("app.id");
+}
+
+const std::string& Application::DataFolder() {
+    return running->state_->config.dataFolder;
+}
+
+const std::string& Application::AssetFolder() {
+    return running->state_->config.assetFolder;
+}
+
+bool Application::IsPaused() {
+    return running->state_->paused;
+}
+
+void Application::HoldFocusNotices(Owner owner) {
+    running->state_->focusHolders.push_back(std::move(owner));
+}
+
+Host& Application::CurrentHost() {
+    assert(running && "the engine is used outside an Application");
+    return running->state_->host;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/storage/resources.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/host/application.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File OpenFile(const std::string& file, const char* mode) {
+    return {std::fopen(file.c_str(), mode), std::fclose};
+}
+
+void Explain(std::string* reason, std::error_code error = {errno, std::generic_category()}) {
+    if (reason) *reason = error.message();
+}
+
+}  // namespace
+
+std::string Resources::FileOf(std::string_view path, std::string_view extension) {
+    for (const std::string& step : Split(path, '/')) {
+        if (step.empty() || step == "..") return {};
+    }
+    return fmt::format("{}/{}{}", Application::AssetFolder(), path, extension);
+}
+
+bool Resources::Exists(std::string_view path, std::string_view extension) {
+    std::error_code ignored;
+    return fs::is_regular_file(FileOf(path, extension), ignored);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path, std::string_view extension) {
+    std::string reason;
+    auto text = ReadFile(FileOf(path, extension), &reason);
+    if (!text) Log::Error("Cannot read the resource {}{}: {}", path, extension, reason);
+    return text;
+}
+
+std::string Resources::FindFolder() {
+    std::error_code ignored;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", ignored).parent_path();
+    const fs::path installed = programFolder.parent_path() / "share/twinpath/assets";
+    const fs::path beside = programFolder / "assets";
+    return !fs::exists(beside, ignored) && fs::exists(installed, ignored) ? installed : beside;
+}
+
+std::optional<std::string> ReadFile(const std::string& file, std::string* reason) {
+    const File stream = OpenFile(file, "rb");
+    std::string content;
+    char buffer[1 << 16];
+    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get())) {
+        content.append(buffer, std::fread(buffer, 1, sizeof buffer, stream.get()));
+    }
+    if (stream && !std::ferror(stream.get())) return content;
+    Explain(reason);
+    return std::nullopt;
+}
+
+bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {
+    std::error_code error;
+    fs::create_directories(fs::path(file).parent_path(), error);
+
+    const std::string draft = file + ".new";
+    const File stream = OpenFile(draft, "wb");
+    const bool written = stream &&
+                         (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
+                         std::fflush(stream.get()) == 0;
+    error.assign(written ? 0 : errno, std::generic_category());
+    if (written) fs::rename(draft, file, error);
+    if (written && !error) return true;
+
+    Explain(reason, error);
+    fs::remove(draft, error);
+    return false;
+}
+
+}  // namespace engine
