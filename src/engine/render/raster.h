@@ -16,6 +16,9 @@ using PixelPoint = glm::ivec2;
 inline constexpr Pixel kWhitePixel = 0xffffffff;
 
 [[nodiscard]] Pixel ToPixel(Color color);
+[[nodiscard]] constexpr Pixel WhiteWithAlpha(Pixel alpha) {
+    return alpha * 0x01010101;
+}
 
 /// Whole pixels counted from the top left; `right` and `bottom` lie just outside.
 struct PixelRect {
@@ -40,6 +43,8 @@ struct PixelRect {
 class Raster {
 public:
     static constexpr int kMargin = 1;
+    /// What is shown larger than this is stretched.
+    static constexpr int kLongestSide = 4094;
 
     /// All transparent.
     explicit Raster(PixelPoint size = {});

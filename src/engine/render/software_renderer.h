@@ -1,0 +1,16 @@
+#pragma once
+
+/// Drawing without a GPU: for screenshots, for composing pictures, and for windows on machines that have none.
+/// SDL's own software renderer cannot filter triangles or blend premultiplied pixels, and is several times slower.
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+/// Redraws `area` of `target`.
+void Render(const DrawList& list, const PixelRect& area, Raster& target);
+
+/// Lays `source` over `target`, with its top left corner at `corner`.
+void Blit(const Raster& source, PixelPoint corner, Pixel tint, Raster& target);
+
+}  // namespace engine
