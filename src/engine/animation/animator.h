@@ -25,7 +25,11 @@ struct AnimationClip {
         /// A descendant's name; empty for the animator's own object.
         std::string object;
         Property property = Property::Scale;
+        /// In order of time.
         std::vector<Key> keys;
+
+        /// Level before the first key and after the last; 0 without keys.
+        [[nodiscard]] float ValueAt(float time) const;
     };
     struct Event {
         float time = 0;
@@ -56,6 +60,15 @@ public:
 private:
     void OnEnable() override;
     void OnAnimate() override;
+
+    void Pose();
+    /// Moves on by no more than the rest of the clip, and raises the events on the way. False when a listener has
+    /// stopped or restarted the clip.
+    bool AdvanceTo(float time);
+
+    float time_ = 0;
+    bool playing_ = false;
+    int restarts_ = 0;
 };
 
 }  // namespace engine

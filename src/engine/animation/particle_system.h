@@ -46,8 +46,27 @@ public:
     float endScale = 0;
 
 private:
+    struct Particle {
+        Vec2 position;
+        Vec2 velocity;
+        float rotation = 0;
+        float spin = 0;
+        float size = 0;
+        float age = 0;
+        float lifetime = 0;
+        Color color;
+    };
+
     void OnEnable() override;
+    void OnDisable() override;
     void OnAnimate() override;
+
+    void Emit();
+
+    std::vector<Particle> particles_;
+    bool emitting_ = false;
+    /// The part of a particle that `rate` has earned but not yet thrown.
+    float owed_ = 0;
 };
 
 }  // namespace engine

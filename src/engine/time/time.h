@@ -38,4 +38,9 @@ private:
     static void BeginFrame(double elapsed);
 };
 
+/// The length of this frame on either clock.
+[[nodiscard]] inline float DeltaTimeOf(Clock clock) {
+    return clock == Clock::Game ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+}
+
 }  // namespace engine
