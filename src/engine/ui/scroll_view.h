@@ -58,6 +58,9 @@ private:
 /// goes to it.
 class SnapScrollView final : public ScrollView {
 public:
+    // The outer panels reach the middle only beyond a plain view's limits.
+    SnapScrollView() { movement = Movement::Unrestricted; }
+
     /// Glides to the panel; the index is clamped.
     void GoToPanel(int index);
     /// The panel it rests on, or is gliding to.
