@@ -1,0 +1,303 @@
+#include "game/data/player_data.h"
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/static.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene_object.h"
+#include "engine/storage/json_record.h"
+#include "engine/storage/prefs.h"
+#include "game/data/game_define.h"
+#include "game/data/time_service.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view prefKeyCurrentLevelData = "PrefKeyCurrentLevelData";
+constexpr std::string_view prefKeyUserStarData = "prefKeyUserStarData";
+constexpr std::string_view prefKeyUserChallengeData = "prefKeyCurrentChallengeData";
+constexpr std::string_view prefKeyListOwnedThemes = "prefKeyListOwnedThemes";
+constexpr std::string_view prefKeySpinTime = "prefKeySpinTime";
+constexpr std::string_view prefKeyPlayTime = "prefKeyPlayTime";
+constexpr std::string_view prefKeyIsMusicOn = "PrefKeyIsMusicOn";
+constexpr std::string_view prefKeyIsSfxOn = "PrefKeyIsSfxOn";
+constexpr std::string_view prefKeyIsVibrationOn = "prefKeyIsVibrationOn";
+constexpr std::string_view prefKeyRateGame = "RateGame";
+constexpr std::string_view prefKeyCountLevelRate = "CountLevelRate";
+
+constexpr int kMostStars = 3;
+/// Leaves room to count on from any stored number.
+constexpr int kHighestStored = std::numeric_limits<int>::max() - 1'000'000;
+
+Static<Ref<PlayerData>> instance;
+
+template <class Record>
+Record LoadRecord(std::string_view key) {
+    if (!Prefs::HasKey(key)) return {};
+    std::string reason;
+    if (auto record = FromJson<Record>(Prefs::GetString(key), &reason)) return std::move(*record);
+    Log::Error("The stored {} does not parse and starts afresh: {}", key, reason);
+    return {};
+}
+
+void ClampStars(std::vector<LevelStar>& records) {
+    for (LevelStar& record : records) record.star = std::clamp(record.star, 0, kMostStars);
+}
+
+void RaiseStars(std::vector<LevelStar>& records, int levelID, int star) {
+    if (LevelStar* record = FindById(records, levelID)) {
+        record->star = std::max(record->star, star);
+    } else {
+        records.push_back({.id = levelID, .star = star});
+    }
+}
+
+int ReadSwitch(std::string_view key) {
+    if (!Prefs::HasKey(key)) Prefs::SetInt(key, 1);
+    return Prefs::GetInt(key, 1);
+}
+
+}  // namespace
+
+void PlayerData::StoredInt::Load() {
+    Set(std::clamp(Prefs::GetInt(key, value), lowest, kHighestStored));
+}
+
+void PlayerData::StoredInt::Set(int newValue) {
+    value = newValue;
+    Prefs::SetInt(key, std::max(value, lowest));
+}
+
+PlayerData* PlayerData::Instance() {
+    return instance->Get();
+}
+
+void PlayerData::OnCreate() {
+    if (*instance) {
+        Object().Destroy();
+        return;
+    }
+    *instance = this;
+    Object().KeepAcrossScenes();
+}
+
+void PlayerData::InitData() {
+    for (StoredInt* number :
+         {&dailyChangeImageCount_, &dailyDefuseKitCount_, &dailyTimeExtensionCount_, &currentLevelID_,
+          &bestLevelFinishID_, &userHintCount_, &userShuffleCount_, &userMagicCount_, &userChangeImgCount_, &userCoin_,
+          &currentType1TaskID_, &currentType1TaskProgress_, &currentType2TaskID_, &currentType2TaskProgress_,
+          &currentChestTaskID_, &currentChestTaskProgress_, &activeTheme_, &spinToday_, &useBoosterCount_}) {
+        number->Load();
+    }
+    for (StoredInt* flag : {&isArcadeModeOn_, &isChallengeUnlocked_}) {
+        flag->Set(Prefs::GetInt(flag->key, flag->value) != 0 ? 1 : 0);
+    }
+    if (BestLevelFinishID() >= GameDefine::LEVEL_UNLOCK_CHALLENGE) SetIsChallengeUnlocked(true);
+    LoadRecords();
+    LoadOwnedThemes();
+    LoadSpinTime();
+    SetPlayTime(std::clamp(Prefs::GetInt(prefKeyPlayTime), 0, kHighestStored));
+    onAmountChanged();
+}
+
+void PlayerData::LoadRecords() {
+    SetCurrentUserLevel(LoadRecord<CurrentLevelData>(prefKeyCurrentLevelData));
+
+    userStar_ = LoadRecord<UserStar>(prefKeyUserStarData);
+    ClampStars(userStar_.levelStars);
+    Prefs::SetString(prefKeyUserStarData, ToJson(userStar_));
+
+    userChallenge_ = LoadRecord<UserChallenge>(prefKeyUserChallengeData);
+    ClampStars(userChallenge_.levelChallenges);
+    userChallenge_.startTime = std::clamp<std::int64_t>(userChallenge_.startTime, 0, DateTime::kMaxTicks);
+    for (int* circles : {&userChallenge_.normalChallengeCircle, &userChallenge_.crazyChallengeCircle}) {
+        *circles = std::clamp(*circles, 0, kHighestStored);
+    }
+    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+}
+
+void PlayerData::LoadOwnedThemes() {
+    for (const std::string& piece : Split(Prefs::GetString(prefKeyListOwnedThemes), ',')) {
+        if (const auto id = ParseInt(piece)) {
+            UpdateListOwnedThemes(*id);
+        } else if (!piece.empty()) {
+            Log::Error("The stored {} holds \"{}\", which is not a theme id", prefKeyListOwnedThemes, piece);
+        }
+    }
+    if (listOwnedThemes_.empty()) UpdateListOwnedThemes(ActiveTheme());
+}
+
+void PlayerData::LoadSpinTime() {
+    const auto stored = ParseInt64(Prefs::GetString(prefKeySpinTime));
+    if (!stored && Prefs::HasKey(prefKeySpinTime)) Log::Error("The stored {} does not parse", prefKeySpinTime);
+    SetSpinTime(std::clamp<std::int64_t>(stored.value_or(TimeService::StartOfDay()), 0, DateTime::kMaxTicks));
+    RefreshSpinTime();
+}
+
+PlayerData::StoredInt PlayerData::*PlayerData::CounterOf(EnumRewType type) {
+    static constexpr std::array kCounters{&PlayerData::userCoin_, &PlayerData::userHintCount_,
+                                          &PlayerData::userShuffleCount_, &PlayerData::userMagicCount_,
+                                          &PlayerData::userChangeImgCount_};
+    const auto* counter = EntryAt(kCounters, static_cast<int>(type));
+    return counter ? *counter : nullptr;
+}
+
+int PlayerData::Amount(EnumRewType type) const {
+    const auto counter = CounterOf(type);
+    return counter ? (this->*counter).value : 0;
+}
+
+void PlayerData::SetAmount(EnumRewType type, int value) {
+    const auto counter = CounterOf(type);
+    if (!counter) return;
+    (this->*counter).Set(value);
+    onAmountChanged();
+}
+
+void PlayerData::AddAmount(EnumRewType type, int amount) {
+    SetAmount(type, SaturatingAdd(Amount(type), amount));
+}
+
+void PlayerData::SetPlayTime(double seconds) {
+    playTime_ = seconds;
+    Prefs::SetInt(prefKeyPlayTime, static_cast<int>(std::clamp<double>(seconds, 0, kHighestStored)));
+}
+
+void PlayerData::SetCurrentUserLevel(CurrentLevelData level) {
+    currentUserLevel_ = std::move(level);
+    Prefs::SetString(prefKeyCurrentLevelData, ToJson(currentUserLevel_));
+    Prefs::Flush();
+}
+
+void PlayerData::UpdateUserStar(int levelID, int star) {
+    RaiseStars(userStar_.levelStars, levelID, star);
+    Prefs::SetString(prefKeyUserStarData, ToJson(userStar_));
+}
+
+const LevelStar* PlayerData::GetLevelStar(int levelID) const {
+    return FindById(userStar_.levelStars, levelID);
+}
+
+int PlayerData::GetLandTotalStars(const StarMapData& mapData) const {
+    int total = 0;
+    for (const LevelStar& record : userStar_.levelStars) {
+        if (record.id >= mapData.min && record.id <= mapData.max) total += record.star;
+    }
+    return total;
+}
+
+void PlayerData::SetupNewChallenge(const ChallengeData& challengeData, bool isCrazyChallenge) {
+    userChallenge_.id = challengeData.id;
+    userChallenge_.isCompleted = false;
+    userChallenge_.isReceivedRewards = false;
+    userChallenge_.isCrazyChallenge = isCrazyChallenge;
+    userChallenge_.levelChallenges.clear();
+    if (!isCrazyChallenge) userChallenge_.startTime = TimeService::StartOfDay();
+    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+}
+
+void PlayerData::UpdateUserChallenge(int levelID, int star, int lvNum) {
+    RaiseStars(userChallenge_.levelChallenges, levelID, star);
+    if (std::ssize(userChallenge_.levelChallenges) == lvNum) {
+        userChallenge_.isCompleted = true;
+        ++(userChallenge_.isCrazyChallenge ? userChallenge_.crazyChallengeCircle
+                                           : userChallenge_.normalChallengeCircle);
+    }
+    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+}
+
+const LevelChallenge* PlayerData::GetLevelChallenge(int levelID) const {
+    return FindById(userChallenge_.levelChallenges, levelID);
+}
+
+void PlayerData::ReceivedChallengeRewards() {
+    userChallenge_.isReceivedRewards = true;
+    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+}
+
+void PlayerData::UpdateListOwnedThemes(int value) {
+    if (std::ranges::count(listOwnedThemes_, value) > 0) return;
+    listOwnedThemes_.push_back(value);
+    std::string text;
+    for (const int id : listOwnedThemes_) text += fmt::format("{},", id);
+    Prefs::SetString(prefKeyListOwnedThemes, text);
+}
+
+void PlayerData::SetSpinTime(std::int64_t ticks) {
+    spinTime_ = ticks;
+    Prefs::SetString(prefKeySpinTime, std::to_string(ticks));
+}
+
+void PlayerData::RefreshSpinTime() {
+    const std::int64_t today = TimeService::StartOfDay();
+    if (today - spinTime_ < DateTime::kTicksPerDay) return;
+    SetSpinTime(today);
+    SetSpinToday(0);
+}
+
+int PlayerData::GetMusic() {
+    return ReadSwitch(prefKeyIsMusicOn);
+}
+
+void PlayerData::SetMusic(int value) {
+    Prefs::SetInt(prefKeyIsMusicOn, value);
+}
+
+int PlayerData::GetSound() {
+    return ReadSwitch(prefKeyIsSfxOn);
+}
+
+void PlayerData::SetSound(int value) {
+    Prefs::SetInt(prefKeyIsSfxOn, value);
+}
+
+int PlayerData::GetVibration() {
+    return ReadSwitch(prefKeyIsVibrationOn);
+}
+
+void PlayerData::SetVibration(int value) {
+    Prefs::SetInt(prefKeyIsVibrationOn, value);
+}
+
+void PlayerData::SetValueRate() {
+    Prefs::SetInt(prefKeyRateGame, 1);
+}
+
+int PlayerData::GetValueRate() {
+    return Prefs::GetInt(prefKeyRateGame);
+}
+
+void PlayerData::SetCountLevelRate(int value) {
+    Prefs::SetInt(prefKeyCountLevelRate, value == 1 ? SaturatingAdd(GetCountLevelRate(), 1) : 0);
+}
+
+int PlayerData::GetCountLevelRate() {
+    return std::max(Prefs::GetInt(prefKeyCountLevelRate), 0);
+}
+
+bool PlayerData::HasKey(std::string_view key) {
+    return Prefs::HasKey(key);
+}
+
+int PlayerData::GetInt(std::string_view key, int defaultValue) {
+    return Prefs::GetInt(key, defaultValue);
+}
+
+void PlayerData::SetInt(std::string_view key, int value) {
+    Prefs::SetInt(key, value);
+}
+
+std::string PlayerData::GetString(std::string_view key, std::string_view defaultValue) {
+    return Prefs::GetString(key, defaultValue);
+}
+
+void PlayerData::SetString(std::string_view key, std::string_view value) {
+    Prefs::SetString(key, value);
+}
+
+void PlayerData::RemoveKey(std::string_view key) {
+    Prefs::DeleteKey(key);
+}
+
+}  // namespace game
