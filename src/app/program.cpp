@@ -1,0 +1,104 @@
+#include "app/program.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/configuration.h"
+#include "app/data_folder_lock.h"
+#include "engine/core/static.h"
+#include "engine/core/strings.h"
+#include "engine/host/settings.h"
+#include "engine/host/window_host.h"
+#include "engine/render/sprite.h"
+#include "engine/storage/resources.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+enum ExitCode { kSuccess = 0, kCannotRun = 1, kBadInput = 2 };
+
+int Refuse(ExitCode code, std::string_view reason) {
+    fmt::print(stderr, "twinpath: {}\n", reason);
+    return code;
+}
+
+std::optional<std::string> ReadSettings(const std::string& file, std::string& reason) {
+    auto text = ReadFile(file, &reason);
+    if (text && Settings::IsValidPatch(*text, &reason)) return text;
+    reason = fmt::format("cannot use the settings {}: {}", file, reason);
+    return std::nullopt;
+}
+
+bool ChooseScene(const std::string& name, ApplicationConfig& config, std::string& reason) {
+    std::vector<std::string> known;
+    for (const SceneDefinition& scene : config.scenes) known.push_back(scene.name);
+    if (std::ranges::find(known, name) == known.end()) {
+        reason = fmt::format("there is no scene \"{}\"; the scenes are {}", name, Join(known, ", "));
+        return false;
+    }
+    config.firstScene = name;
+    return true;
+}
+
+/// None, with `reason`, when the command line names something that cannot be used.
+std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::string& reason) {
+    const std::string assetFolder = Resources::FindFolder();
+    if (!ReadSettings(assetFolder + "/settings.json", reason)) return std::nullopt;
+    std::vector<std::string> patches;
+    if (!line.settingsFile.empty()) {
+        const auto patch = ReadSettings(line.settingsFile, reason);
+        if (!patch) return std::nullopt;
+        patches.push_back(*patch);
+    }
+    std::error_code ignored;
+    if (const auto status = std::filesystem::status(line.dataFolder, ignored);
+        exists(status) && !is_directory(status)) {
+        reason = fmt::format("{} is not a folder", line.dataFolder);
+        return std::nullopt;
+    }
+    ApplicationConfig config = Configure(line.dataFolder, assetFolder, patches);
+    if (!line.scene.empty() && !ChooseScene(line.scene, config, reason)) return std::nullopt;
+    return config;
+}
+
+int PrintVersion(const ApplicationConfig& config) {
+    for (const std::string& patch : config.settings) Settings::Patch(patch);
+    fmt::print("twinpath {}\n", Application::Version());
+    StaticBase::ResetAll();
+    return kSuccess;
+}
+
+int Play(const CommandLine& line, ApplicationConfig config) {
+    const DataFolderLock lock(line.dataFolder);
+    if (lock.IsHeldByAnother()) {
+        return Refuse(kCannotRun, fmt::format("the game is already running with the data folder {}", line.dataFolder));
+    }
+    std::string reason;
+    const auto host = WindowHost::Open(
+        {.title = "Twinpath", .desktopName = "twinpath", .size = line.size, .seed = line.seed}, reason);
+    if (!host) return Refuse(kCannotRun, "cannot open a window: " + reason);
+
+    Application application(*host, std::move(config));
+    host->SetIcon(Sprite::Load("Graphics/icon"));
+    return application.Run();
+}
+
+}  // namespace
+
+int RunProgram(std::span<const char* const> arguments) {
+    std::string reason;
+    const auto line = CommandLine::Parse(arguments, reason);
+    if (!line) return Refuse(kBadInput, reason + " (try --help)");
+    if (!line->help.empty()) {
+        fmt::print("{}", line->help);
+        return kSuccess;
+    }
+    auto config = ConfigureFor(*line, reason);
+    if (!config) return Refuse(kBadInput, reason);
+    return line->wantsVersion ? PrintVersion(*config) : Play(*line, std::move(*config));
+}
+
+}  // namespace app

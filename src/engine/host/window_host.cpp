@@ -1,0 +1,259 @@
+#include "engine/host/window_host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <random>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/core/owned.h"
+#include "engine/host/presenter.h"
+#include "engine/render/art.h"
+#include "engine/time/time.h"
+
+namespace engine {
+namespace {
+
+constexpr float kWidthOverHeight = 9.f / 16;
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplayHeight = 0.9f;
+constexpr PixelPoint kSmallestWindow{180, 320};
+constexpr int kIconSize = 128;
+constexpr int kMinimisedWaitMilliseconds = 100;
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// SDL falls back on these drivers when it finds no display, and the game would then run unseen.
+bool IsUnseenByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+PixelPoint SizeForDisplay() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DisplayInfo().size;
+    const float height =
+        std::min(static_cast<float>(usable.h) * kShareOfDisplayHeight, static_cast<float>(usable.w) / kWidthOverHeight);
+    return Vec2(height * kWidthOverHeight, height);
+}
+
+std::optional<HostEvent> KeyEvent(SDL_Keycode key) {
+    if (key == SDLK_BACKSPACE) return HostEvent{HostEvent::Kind::Backspace};
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) return HostEvent{HostEvent::Kind::Enter};
+    return std::nullopt;
+}
+
+Pixel WithStraightAlpha(Pixel pixel) {
+    const Pixel alpha = pixel >> 24;
+    const auto channel = [&](int shift) { return ((pixel >> shift) & 0xff) * 255 / alpha << shift; };
+    return alpha == 0 ? 0 : alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::string& reason) {
+    SDL_SetHint(SDL_HINT_APP_NAME, options.title.c_str());
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    for (const char* variable : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        SDL_setenv(variable, options.desktopName.c_str(), 0);
+    }
+
+    std::unique_ptr<WindowHost> host(new WindowHost);
+    host->startTime_ = SteadySeconds();
+    host->nextSeed_ = options.seed ? *options.seed : std::random_device()();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenByAccident()) {
+        reason = "there is no display (with SDL_VIDEODRIVER=dummy the game runs without one)";
+        return nullptr;
+    }
+    if (!host->CreateWindow(options)) {
+        reason = SDL_GetError();
+        return nullptr;
+    }
+    return host;
+}
+
+WindowHost::~WindowHost() {
+    presenter_.reset();
+    window_.reset();
+    SDL_Quit();
+}
+
+void WindowHost::WindowCloser::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+bool WindowHost::CreateWindow(const WindowOptions& options) {
+    const PixelPoint size = options.size ? *options.size : SizeForDisplay();
+    const auto create = [&](Uint32 flags) {
+        window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                       size.y, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | flags));
+        return window_ != nullptr;
+    };
+    if (Presenter::MayHaveGpu() && create(SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        presenter_ = Presenter::OnGpu(*window_);
+    }
+    if (!presenter_ && create(0)) presenter_ = Presenter::OnProcessor(*window_);
+    if (!presenter_) return false;
+
+    SDL_SetWindowMinimumSize(window_.get(), std::min(size.x, kSmallestWindow.x), std::min(size.y, kSmallestWindow.y));
+    SDL_ShowWindow(window_.get());
+    MeasureDisplay();
+    return true;
+}
+
+void WindowHost::MeasureDisplay() {
+    int heightInPoints = 0;
+    SDL_GetWindowSize(window_.get(), nullptr, &heightInPoints);
+    display_.size = presenter_->Size();
+    pixelsPerPoint_ = display_.size.y / static_cast<float>(std::max(heightInPoints, 1));
+
+    const int index = SDL_GetWindowDisplayIndex(window_.get());
+    if (float density = 0; SDL_GetDisplayDPI(index, nullptr, nullptr, &density) == 0 && density > 0) {
+        display_.dotsPerInch = density;
+    }
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(index, &mode) == 0 && mode.refresh_rate > 0) {
+        display_.refreshRate = mode.refresh_rate;
+    }
+}
+
+void WindowHost::SetIcon(const Sprite& icon) {
+    const auto& art = Art::Of(icon);
+    if (!art) return;
+    Raster raster = art->Rasterize({kIconSize, kIconSize});
+    for (int y = 0; y < kIconSize; ++y) {
+        std::transform(raster.Row(y), raster.Row(y) + kIconSize, raster.Row(y), WithStraightAlpha);
+    }
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        raster.Row(0), kIconSize, kIconSize, 32, raster.StrideInBytes(), SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+double WindowHost::RealTime() const {
+    return SteadySeconds() - startTime_;
+}
+
+DateTime WindowHost::LocalTime() const {
+    constexpr long kNanosecondsPerTick = 100;
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    // Read anew each time, as the player may change the time zone while the game runs.
+    tzset();
+    std::tm local{};
+    localtime_r(&now.tv_sec, &local);
+    return {DateTime::kUnixEpochTicks + (now.tv_sec + local.tm_gmtoff) * DateTime::kTicksPerSecond +
+                now.tv_nsec / kNanosecondsPerTick,
+            static_cast<int>(local.tm_gmtoff / 60)};
+}
+
+int WindowHost::MemoryMegabytes() const {
+    return SDL_GetSystemRAM();
+}
+
+void WindowHost::PollEvents(std::vector<HostEvent>& events) {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (auto translated = Translate(event)) events.push_back(std::move(*translated));
+    }
+}
+
+std::optional<HostEvent> WindowHost::Translate(const SDL_Event& event) {
+    using enum HostEvent::Kind;
+    switch (event.type) {
+        case SDL_QUIT:
+            return HostEvent{Quit};
+        case SDL_WINDOWEVENT:
+            return HandleWindowEvent(event.window.event);
+        case SDL_MOUSEMOTION:
+            return PointerEventAt(PointerMove, event.motion.x, event.motion.y);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            return PointerEventAt(event.type == SDL_MOUSEBUTTONUP ? PointerUp : PointerDown, event.button.x,
+                                  event.button.y);
+        case SDL_MOUSEWHEEL: {
+            HostEvent wheel = PointerEventAt(Wheel, event.wheel.mouseX, event.wheel.mouseY);
+            wheel.wheel = event.wheel.preciseY;
+            return wheel;
+        }
+        case SDL_TEXTINPUT:
+            return HostEvent{.kind = Text, .text = event.text.text};
+        case SDL_KEYDOWN:
+            return KeyEvent(event.key.keysym.sym);
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<HostEvent> WindowHost::HandleWindowEvent(int what) {
+    using enum HostEvent::Kind;
+    switch (what) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            MeasureDisplay();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_EXPOSED:
+            shown_ = {};
+            return std::nullopt;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            isMinimised_ = true;
+            return HostEvent{Paused};
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!std::exchange(isMinimised_, false)) return std::nullopt;
+            return HostEvent{Resumed};
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            return HostEvent{FocusLost};
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return HostEvent{FocusGained};
+        default:
+            return std::nullopt;
+    }
+}
+
+HostEvent WindowHost::PointerEventAt(HostEvent::Kind kind, int x, int y) const {
+    const Vec2 fromTop = (Vec2(x, y) + 0.5f) * pixelsPerPoint_;
+    return {kind, {fromTop.x, display_.size.y - fromTop.y}};
+}
+
+void WindowHost::Present(const DrawList& list) {
+    const PixelRect change = list.ChangeFrom(shown_);
+    if (change.IsEmpty()) return;
+    presenter_->SetVerticalSync(FramePeriod() >= 1.0 / (display_.refreshRate + 1));
+    presenter_->Present(list, change);
+    shown_ = list;
+}
+
+double WindowHost::FramePeriod() const {
+    if (Time::VSyncCount() > 0) return static_cast<double>(Time::VSyncCount()) / display_.refreshRate;
+    return 1.0 / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : display_.refreshRate);
+}
+
+void WindowHost::WaitForNextFrame() {
+    if (isMinimised_) {
+        SDL_WaitEventTimeout(nullptr, kMinimisedWaitMilliseconds);
+        return;
+    }
+    // A late frame moves the schedule instead of being made up for with a burst.
+    const double now = RealTime();
+    nextFrameTime_ = std::max(nextFrameTime_ + FramePeriod(), now);
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameTime_ - now));
+}
+
+void WindowHost::OpenUrl(const std::string& url) {
+    // SDL hands the address to xdg-open as one argument; no shell sees it.
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+}
+
+void WindowHost::OnLogLine(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Info) return;
+    std::fputs(fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", message).c_str(), stderr);
+}
+
+}  // namespace engine
