@@ -17,6 +17,7 @@ namespace game {
 enum class EnumMovement { None, Left, Up, Right, Down, CCW, Marathon };
 enum class EnumTaskType { ClearBlocks = 1, PassLevels = 2 };
 enum class EnumRewType { Coin, Hint, Shuffle, Magic, ChangeImg };
+inline constexpr int kRewardTypeCount = static_cast<int>(EnumRewType::ChangeImg) + 1;
 
 struct RewardData {
     EnumRewType rewType = EnumRewType::Coin;

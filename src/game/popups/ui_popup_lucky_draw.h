@@ -1,0 +1,44 @@
+#pragma once
+
+/// The lucky wheel: one free spin a day, and one more for watching an ad.
+
+#include <vector>
+
+#include "game/data/tables.h"
+#include "game/popups/ui_popup_base.h"
+#include "game/popups/wheel_manager.h"
+
+namespace game {
+
+struct WheelReward {
+    int id = 0;
+    RewardData rewardData;
+};
+
+class UIPopupLuckyDraw final : public UIPopupBase {
+public:
+    void ShowPopup(bool doFadeIn = true) override;
+    void HidePopup(bool doFadeOut = true) override;
+    /// Spends a spin at once, and reveals its prize when the wheel has stopped.
+    void SpinClick();
+    void SpinWatchClick();
+    void OnClosePopupClick();
+    void ResetWheel() { wheelManager->ResetWheel(); }
+
+    Ref<WheelManager> wheelManager;
+    Ref<Button> spinBtn;
+    Ref<Button> spinWatchBtn;
+    Ref<Button> closeBtn;
+    Ref<Skeleton> lightAnim;
+    /// In the order of the wheel's positions.
+    std::vector<WheelReward> wheelRewards;
+
+private:
+    [[nodiscard]] bool CanSpin() const;
+    void RefreshButtons();
+    void FinishSpin(RewardData prize);
+
+    bool spinning_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,29 @@
+#pragma once
+
+/// The pictures, rigs and festive effects that the popups about rewards share.
+
+#include <string>
+#include <string_view>
+
+#include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton.h"
+#include "game/data/tables.h"
+#include "scenes/kit/kit.h"
+
+namespace scenes {
+
+/// The picture of the coins or of a booster.
+[[nodiscard]] Sprite RewardIcon(game::EnumRewType type);
+
+/// A rig of Graphics/Rigs, on an object named `name`.
+Skeleton& AddRig(SceneObject& parent, std::string name, std::string_view rig, Vec2 position, float scale = 1);
+/// Golden rays that turn slowly over a glow.
+SceneObject& AddRays(SceneObject& parent, Vec2 position, float size, float alpha = 0.55f);
+/// Sparkles that keep twinkling within `area`.
+ParticleSystem& AddTwinkles(SceneObject& parent, Vec2 position, Vec2 area);
+/// Throws confetti from both sides, in front of everything on the canvas, whenever it is activated.
+void AddConfetti(SceneObject& parent, float y);
+/// A title on a ribbon, for a popup without a card. Its text is the descendant "Title".
+SceneObject& AddRibbon(SceneObject& parent, std::string title, float y);
+
+}  // namespace scenes
