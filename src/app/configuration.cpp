@@ -1,5 +1,6 @@
 #include "app/configuration.h"
 
+#include "app/services.h"
 #include "engine/storage/resources.h"
 #include "scenes/catalog.h"
 
@@ -12,6 +13,7 @@ engine::ApplicationConfig Configure(const std::string& dataFolder, const std::st
 
     config.settings = settingsPatches;
     config.settings.insert(config.settings.begin(), engine::ReadFile(assetFolder + "/settings.json").value_or("{}"));
+    config.onLaunch = ChooseServices;
     return config;
 }
 

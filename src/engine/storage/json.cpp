@@ -146,6 +146,10 @@ std::string DumpJson(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::string PlainText(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : DumpJson(value);
+}
+
 bool JsonFields::Read(std::string_view text, const std::function<void(JsonFields&)>& visit, std::string* reason) {
     const Json root = ParseJson(text, reason);
     if (root.is_discarded()) return false;

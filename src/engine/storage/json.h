@@ -18,4 +18,7 @@ using Json = nlohmann::ordered_json;
 /// Compact, with bytes that are not UTF-8 replaced.
 [[nodiscard]] std::string DumpJson(const Json& value);
 
+/// A text as it is, without quotes; any other value as `DumpJson` gives it.
+[[nodiscard]] std::string PlainText(const Json& value);
+
 }  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/net/asset_bundle.h"
+
+#include <array>
+
+#include <zip.h>
+
+#include "engine/core/log.h"
+#include "engine/core/owned.h"
+#include "engine/core/strings.h"
+#include "engine/host/application.h"
+#include "engine/net/crypto.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+
+using Archive = Owned<zip_t, zip_discard>;
+
+constexpr WebOptions kDownloadOptions{.timeout = 60, .maxBytes = AssetBundle::kMaxPackedBytes, .allowFiles = false};
+constexpr std::size_t kReadableNameLength = 64;
+constexpr std::size_t kChunkBytes = 16 * 1024;
+
+Archive OpenArchive(std::string_view bytes) {
+    zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+    zip_t* archive = source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr;
+    if (!archive) zip_source_free(source);
+    return Archive(archive);
+}
+
+// Counts what really comes out, since the sizes that a zip declares may lie. Reading to the end verifies the checksum.
+std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, std::size_t maxBytes) {
+    const Owned<zip_file_t, zip_fclose> file(zip_fopen_index(archive, index, 0));
+    if (!file) return std::nullopt;
+    std::string text;
+    std::array<char, kChunkBytes> chunk;
+    while (text.size() <= maxBytes) {
+        const zip_int64_t count = zip_fread(file.get(), chunk.data(), chunk.size());
+        if (count == 0) return text;
+        if (count < 0) break;
+        text.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+    return std::nullopt;
+}
+
+std::string_view Stem(std::string_view entryName) {
+    const std::string_view fileName = entryName.substr(entryName.rfind('/') + 1);
+    return fileName.substr(0, fileName.rfind('.'));
+}
+
+// The encoding leaves no separator in the name, and the digest keeps shortened names apart.
+std::string CacheFileOf(std::string_view cacheName) {
+    return fmt::format("{}/cache/{}-{}.zip", Application::DataFolder(),
+                       UrlEncode(cacheName).substr(0, kReadableNameLength), HexDigest(DigestKind::Md5, cacheName));
+}
+
+BundleRequest::Result Unpacked(std::string_view zip) {
+    BundleRequest::Result result;
+    if (auto bundle = AssetBundle::Unpack(zip, result.error)) {
+        result.bundle = std::make_shared<AssetBundle>(std::move(*bundle));
+    }
+    return result;
+}
+
+BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cacheFile,
+                             const BackgroundJob::Cancelled& cancelled) {
+    if (const auto cached = ReadFile(cacheFile)) {
+        if (auto result = Unpacked(*cached); result.bundle) return result;
+    }
+    const WebResponse response = transfer.Run(cancelled);
+    if (!response.Succeeded()) return {.error = response.error};
+    auto result = Unpacked(response.body);
+    if (std::string reason; result.bundle && !WriteFile(cacheFile, response.body, &reason)) {
+        Log::Warning("Cannot cache a bundle: {}", reason);
+    }
+    return result;
+}
+
+}  // namespace
+
+std::optional<AssetBundle> AssetBundle::Unpack(std::string_view zip, std::string& reason) {
+    const Archive archive = OpenArchive(zip);
+    if (!archive) {
+        reason = "the bundle is not a whole zip";
+        return std::nullopt;
+    }
+    AssetBundle bundle;
+    std::size_t room = kMaxUnpackedBytes;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive.get(), 0); ++i) {
+        const auto index = static_cast<zip_uint64_t>(i);
+        const char* name = zip_get_name(archive.get(), index, 0);
+        auto text = name ? ReadEntry(archive.get(), index, room) : std::nullopt;
+        if (!text) {
+            reason = fmt::format("entry {} of the bundle is corrupt or too large", index);
+            return std::nullopt;
+        }
+        room -= text->size();
+        bundle.texts_.emplace(name, std::move(*text));
+    }
+    return bundle;
+}
+
+const std::string* AssetBundle::FindText(std::string_view name) const {
+    if (const auto exact = texts_.find(name); exact != texts_.end()) return &exact->second;
+    for (const auto& [entryName, text] : texts_) {
+        if (Stem(entryName) == name) return &text;
+    }
+    return nullptr;
+}
+
+BundleRequest::BundleRequest(std::string url, std::string_view cacheName)
+    : job_([result = result_, transfer = WebTransfer(std::move(url), kDownloadOptions),
+            cacheFile = CacheFileOf(cacheName)](const BackgroundJob::Cancelled& cancelled) {
+          *result = Obtain(transfer, cacheFile, cancelled);
+      }) {}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+/// The address of an app's page in the store, whose own address is the setting "store.url".
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+[[nodiscard]] std::string StorePageUrl(std::string_view appId);
+
+}  // namespace platform
