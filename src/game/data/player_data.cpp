@@ -197,6 +197,14 @@ void PlayerData::SetupNewChallenge(const ChallengeData& challengeData, bool isCr
     Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
 }
 
+void PlayerData::TransferChallenge(int id, const std::vector<int>& levelIDs) {
+    std::vector<LevelChallenge>& won = userChallenge_.levelChallenges;
+    won.resize(std::min(won.size(), levelIDs.size()));
+    for (std::size_t i = 0; i < won.size(); ++i) won[i].id = levelIDs[i];
+    userChallenge_.id = id;
+    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+}
+
 void PlayerData::UpdateUserChallenge(int levelID, int star, int lvNum) {
     RaiseStars(userChallenge_.levelChallenges, levelID, star);
     if (std::ssize(userChallenge_.levelChallenges) == lvNum) {

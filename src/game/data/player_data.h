@@ -33,6 +33,8 @@ public:
     void SetCurrentLevelID(int value) { currentLevelID_.Set(value); }
     [[nodiscard]] int BestLevelFinishID() const { return bestLevelFinishID_.value; }
     void SetBestLevelFinishID(int value) { bestLevelFinishID_.Set(value); }
+    /// The first level that has not been won yet.
+    [[nodiscard]] int FrontierLevelID() const { return BestLevelFinishID() + 1; }
     [[nodiscard]] int UserHintCount() const { return userHintCount_.value; }
     void SetUserHintCount(int value) { SetAmount(EnumRewType::Hint, value); }
     [[nodiscard]] int UserShuffleCount() const { return userShuffleCount_.value; }
@@ -92,6 +94,8 @@ public:
     [[nodiscard]] const UserChallenge& GetUserChallengeData() const { return userChallenge_; }
     /// A crazy challenge keeps the start, and so the window, of the challenge before it.
     void SetupNewChallenge(const ChallengeData& challengeData, bool isCrazyChallenge);
+    /// Makes the stored record, with its window and its stars, that of another challenge with these levels.
+    void TransferChallenge(int id, const std::vector<int>& levelIDs);
     /// Records a won level. The challenge is complete once `lvNum` levels have a record.
     void UpdateUserChallenge(int levelID, int star, int lvNum);
     [[nodiscard]] const LevelChallenge* GetLevelChallenge(int levelID) const;
