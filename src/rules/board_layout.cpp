@@ -46,4 +46,18 @@ CameraFit FitCamera(int columns, int rows, const Viewport& viewport) {
     return {.orthographicSize = std::max(kTileSize / cell * kMeasuringSize, kMinCameraSize), .y = -lift};
 }
 
+CameraFit KeepInView(CameraFit fit, Point halfSize, const Viewport& viewport) {
+    const float top = viewport.topPanel * viewport.canvasScale;
+    const float bottom = viewport.bottomPanel * viewport.canvasScale;
+    const float freeHeight = viewport.height - top - bottom;
+    if (viewport.width <= 0 || freeHeight <= 0) return fit;
+
+    const float size = std::max({fit.orthographicSize, halfSize.x * viewport.height / viewport.width,
+                                 halfSize.y * viewport.height / freeHeight});
+    const float unitsPerPixel = 2 * size / viewport.height;
+    const float lowest = halfSize.y - size + top * unitsPerPixel;
+    const float highest = size - halfSize.y - bottom * unitsPerPixel;
+    return {.orthographicSize = size, .y = std::min(std::max(fit.y, lowest), highest)};
+}
+
 }  // namespace rules

@@ -40,6 +40,8 @@ struct Viewport {
     float bottomPanel = 0;
     /// Pixels to a canvas unit.
     float canvasScale = 1;
+
+    friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
 struct CameraFit {
@@ -51,5 +53,8 @@ struct CameraFit {
 
 /// The closest view that shows `columns` by `rows` tiles between the bars.
 [[nodiscard]] CameraFit FitCamera(int columns, int rows, const Viewport& viewport);
+
+/// `fit`, widened and moved no more than it takes to show all of a rectangle around the origin between the bars.
+[[nodiscard]] CameraFit KeepInView(CameraFit fit, Point halfSize, const Viewport& viewport);
 
 }  // namespace rules

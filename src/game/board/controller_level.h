@@ -25,8 +25,8 @@ public:
     enum class ArcadeGravityDirection { None, Left, Up, Right, Down };
     enum class InGameBoostType { Hint, Shuffle, Magic, ChangeImg };
 
-    /// The pool category of the stars and effects that a level leaves behind.
-    static constexpr const char* kEffectCategory = "InGameObj";
+    /// The pool category of all that a level spawns: tiles, bricks, stars and effects.
+    static constexpr const char* kLevelCategory = "InGameObj";
 
     // Building, closing and saving: controller_level_build.cpp.
     /// Takes over `factoryImage`. `multilayerLevel` is true for a second layer, which keeps the first one's score.
@@ -117,8 +117,11 @@ public:
     void CheckAvailableItems();
     Routine CheckAvailableItemCo(float t);
     [[nodiscard]] bool HasMove() const;
+    /// The level is in play, and no turn, shuffle or hammer is under way.
+    [[nodiscard]] bool IsSettled() const;
 
     // The bomb card and the hammer prop: controller_level_specials.cpp.
+    /// Ends the card on the board and places the next, when any is left.
     void ActivateBombCard();
     /// The magic booster. False when there is no card to take.
     bool DestroyBombCard();
@@ -146,12 +149,11 @@ private:
 
     void TakeRules(const LevelDataNew& levelData);
     void SpawnBoard(const rules::Grid& grid);
+    void SpawnBrick(rules::Cell cell);
     void SpawnItem(rules::Cell cell, int picture);
     /// Enters a tile in the grids and tells it its cell. Its object is not moved.
     void Occupy(Item& item, rules::Cell cell);
     void Vacate(rules::Cell cell);
-    /// The tiles that are not already on their way out.
-    [[nodiscard]] std::vector<Item*> FreeItems() const;
 
     void FitCamera();
 
@@ -163,7 +165,11 @@ private:
     void SpawnWave();
     void CountIdleTime();
     void GameWin();
+    void DelayerLevelCompletedSuccess();
     void RecordNormalWin();
+    void UnlockChallenge();
+    void UpdateStarNum();
+    void UpdateScoreStars();
     /// Follows a pair that left outside a turn.
     void AfterBonusRemoval();
 
@@ -174,17 +180,17 @@ private:
     [[nodiscard]] bool StopArcadeMode2() const;
 
     [[nodiscard]] bool FindHint(bool isSearch) const;
-    /// Waits until the level is in play and no turn, shuffle or hammer is under way.
-    Routine WaitUntilSettled();
     Routine GiveAutoHint();
     Routine PlayShuffle();
+    /// The cell that each tile of the list goes to.
+    [[nodiscard]] std::vector<rules::Cell> PlanShuffle() const;
 
     void PlaceSpecials(const LevelDataNew& levelData, const CurrentLevelData* saved);
-    void SetBombCard(Item* item);
+    void SetBombCard(Item* item, float fill = 0);
     void SetHammerProp(Item* item);
-    /// A random free tile other than `taken`; null when there is none.
+    /// A random tile that is not reserved, other than `taken`; null when there is none.
     [[nodiscard]] Item* DrawFreeItem(const Item* taken) const;
-    /// The first other free tile with the same picture.
+    /// The first other tile with the same picture that is not reserved.
     [[nodiscard]] Item* PartnerOf(const Item& item) const;
     /// Takes a tile out of play ahead of its removal, so that nothing else can part it from its partner.
     void Reserve(Item& item);

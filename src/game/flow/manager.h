@@ -47,6 +47,8 @@ public:
     void StartLevel(int levelID);
     void NextLevel();
     void RestartLevel();
+    /// Closes the board and goes home.
+    void LeaveLevel();
     /// `levelID` counts the records of the challenge level table from 1.
     void StartLevelChallenge(int levelID);
     void RestartLevelChallenge();
@@ -54,7 +56,7 @@ public:
     void GetMultilayerLevelDataChallenge();
 
     // The end of a level: manager_ending.cpp.
-    /// Stops play for good. False when the level had already ended, in which case this end does not count.
+    /// Stops play. False when the level had already ended, in which case this end does not count.
     [[nodiscard]] bool Lose(LoseType reason);
     void OpenPanelGameOverTime();
     /// Resumes a lost level with extra time.
@@ -74,6 +76,8 @@ public:
     /// The countdown and the bomb card wait for the level's first pick.
     [[nodiscard]] bool PauseAtStart() const { return pauseAtStart_; }
     void SetPauseAtStart(bool waiting) { pauseAtStart_ = waiting; }
+    /// The timer mode is on, and this is not level 1.
+    [[nodiscard]] bool IsTimedLevel() const;
     /// Neither paused nor ended.
     [[nodiscard]] bool IsInPlay() const { return isGaming_ && !isFinishGame_; }
 
@@ -110,6 +114,8 @@ private:
 
     void GetLevelData();
     void GetLevelDataChallenge(int levelID);
+    /// Also forgets the layers and waves of the level before.
+    void SetMode(GameMode mode);
     void ChooseChallengeMode();
     /// The record of a normal level; past the table's end, the one loaded last or else the table's last.
     [[nodiscard]] const LevelDataNew* NormalRecord(int levelID) const;
@@ -117,8 +123,6 @@ private:
     [[nodiscard]] bool LoadBoardData(const LevelDataNew& record);
     void DropUnplayableSave();
     void BuildBoard(int number, const LevelDataNew& record, bool secondLayer);
-    /// Leaves a level that could not be loaded.
-    void AbandonLevel();
     [[nodiscard]] const ChallengeData* StoredChallenge() const;
     /// The running challenge level's place in its challenge, from 1; 0 when it has none.
     [[nodiscard]] int ChallengeLevelNumber() const;

@@ -29,6 +29,7 @@ public:
     // The top bar: controller_ui_game_play.cpp.
     void InitTopUI(Manager::GameMode gMode, Manager::ChallengeMode cMode);
     void ResetUI();
+    void ShowLevelNumber(int levelID);
     void EnableTimeUI(bool active);
     void UpdateTime(float timeCounter);
     void UpdateTextScore(int score);
@@ -95,7 +96,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { updatingStarBar_.Stop(); }
     void ResetScoreAndTime();
     Routine FillStarBar();
     void LightStar(int index);
@@ -105,7 +105,8 @@ private:
     void InitBoosters(Manager::ChallengeMode cMode);
     void SetUsable(Button& button, bool usable);
     void ShowCounts();
-    [[nodiscard]] bool Perform(Booster booster);
+    /// False when the booster had nothing to do, which costs nothing.
+    bool Perform(Booster booster);
     void Offer(Booster booster);
     void ShowGlass();
     static void Suggest(Animator& animation);

@@ -1,0 +1,107 @@
+#include "engine/input/physics.h"
+#include "engine/time/tween.h"
+#include "game/board/controller_level.h"
+#include "game/board/item.h"
+#include "game/board/moving.h"
+#include "game/board/ray_probe.h"
+#include "game/data/game_define.h"
+#include "game/tracking/remote_values.h"
+
+namespace game {
+namespace {
+
+using Gravity = ControllerLevel::ArcadeGravityDirection;
+
+std::optional<rules::Direction> DirectionOf(Gravity gravity) {
+    switch (gravity) {
+        case Gravity::Left: return rules::Direction::Left;
+        case Gravity::Up: return rules::Direction::Up;
+        case Gravity::Right: return rules::Direction::Right;
+        case Gravity::Down: return rules::Direction::Down;
+        case Gravity::None: break;
+    }
+    return std::nullopt;
+}
+
+Gravity FirstDirectionOf(EnumMovement movement) {
+    if (movement == EnumMovement::CCW) return Gravity::Left;
+    const bool isDirection = movement >= EnumMovement::Left && movement <= EnumMovement::Down;
+    return isDirection ? static_cast<Gravity>(movement) : Gravity::None;
+}
+
+}  // namespace
+
+void ControllerLevel::TakeShiftRules(const LevelDataNew& levelData) {
+    levelMovementType_ = levelData.movement;
+    arcadeGravityDirection_ = FirstDirectionOf(levelData.movement);
+    levelMovementCounter_ = 1;
+    moveNum_ = std::max(levelData.movenum, 0);
+    tileMoveInterval_ = kTileMoveInterval.Read();
+    directionIndex_ = 0;
+    gravityDirections_.clear();
+    if (levelData.up) gravityDirections_.push_back(ArcadeGravityDirection::Up);
+    if (levelData.down) gravityDirections_.push_back(ArcadeGravityDirection::Down);
+    if (levelData.left) gravityDirections_.push_back(ArcadeGravityDirection::Left);
+    if (levelData.right) gravityDirections_.push_back(ArcadeGravityDirection::Right);
+}
+
+void ControllerLevel::SetLevelMovementCounter(int value) {
+    if (levelMovementType_ != EnumMovement::CCW) return;
+    levelMovementCounter_ = value > static_cast<int>(ArcadeGravityDirection::Down) ? 1 : value;
+    arcadeGravityDirection_ = static_cast<ArcadeGravityDirection>(levelMovementCounter_);
+}
+
+void ControllerLevel::AdvanceShiftDirection() {
+    if (moveNum_ > 0) --moveNum_;
+    if (moveNum_ == 0 && tileMoveInterval_ > 0) --tileMoveInterval_;
+    if (tileMoveInterval_ != 0) return;
+    if (!gravityDirections_.empty()) directionIndex_ = (directionIndex_ + 1) % gravityDirections_.size();
+    tileMoveInterval_ = kTileMoveInterval.Read();
+}
+
+bool ControllerLevel::StopArcadeMode2() const {
+    return moveNum_ > 0 || gravityDirections_.empty() || std::ssize(itemList_) <= GameDefine::ITEMS_COUNT_STOP_MOVE;
+}
+
+void ControllerLevel::StepShift() {
+    if (!isMoving_ || endTurn_ || OnActiveHammerEffect()) return;
+    MoveAllGrid(StopArcadeMode2() ? ArcadeGravityDirection::None : gravityDirections_[directionIndex_]);
+}
+
+void ControllerLevel::MoveAllGrid(ArcadeGravityDirection direction) {
+    isMoving_ = false;
+    const auto toward = DirectionOf(direction);
+    const auto moves = toward ? rules::PlanShift(map_, *toward) : std::vector<rules::Move>();
+    endTurn_ = moves.empty();
+    if (moves.empty()) return;
+
+    const float duration = rules::ShiftDuration(moves);
+    for (const rules::Move move : moves) {
+        Item& item = *ItemAt(move.from);
+        Vacate(move.from);
+        Occupy(item, move.to);
+        TweenMove(level_, item.Object(), CentreOf(move.to), duration);
+    }
+    DelayedCall(level_, duration, [this] { endTurn_ = true; });
+}
+
+void ControllerLevel::Gravity(ArcadeGravityDirection direction) {
+    bool moved = false;
+    if (const auto toward = DirectionOf(direction)) {
+        const Vec2 along = UnitVector(*toward);
+        for (const auto& item : itemList_) {
+            const Vec2 position = item->Object().Position();
+            const rules::Cell cell = layout_.NearestCell({position.x, position.y});
+            const int toEdge = rules::CellsToRing(cell, *toward, layout_.columns, layout_.rows) - 1;
+            const auto hit = Physics::Raycast(position, along);
+            const Vec2 target = hit ? hit->collider->Object().Position() - along * layout_.Pitch()
+                                    : CentreOf(rules::Step(cell, *toward, toEdge));
+            if (Distance(position, target) < Moving::kArrivalDistance) continue;
+            item->MoveNewPosition(target);
+            moved = true;
+        }
+    }
+    if (!moved) MoveAllGrid(ArcadeGravityDirection::None);
+}
+
+}  // namespace game

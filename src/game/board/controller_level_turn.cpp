@@ -1,0 +1,221 @@
+#include "engine/time/tween.h"
+#include "game/board/controller_level.h"
+#include "game/board/controller_line.h"
+#include "game/board/item.h"
+#include "game/data/game_define.h"
+#include "game/data/player_data.h"
+#include "game/flow/controller_time.h"
+#include "game/flow/utilities.h"
+#include "game/screens/controller_ui_game_play.h"
+#include "game/tracking/event_tracking.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kShiftDelay = 0.5f;
+constexpr float kHintUnlockDelay = 0.5f;
+constexpr float kHintUnlockDelayCCW = 1;
+constexpr float kWaveTime = 0.5f;
+constexpr float kWinDelay = 1;
+
+bool IsShowing(const Ref<ControllerLine>& line) { return line && line->Object().IsActiveSelf(); }
+
+}  // namespace
+
+void ControllerLevel::OnUpdate() {
+    CountIdleTime();
+    StepShift();
+}
+
+void ControllerLevel::CountIdleTime() {
+    const Manager& manager = *Manager::Instance();
+    if (!manager.IsInPlay() || manager.State() != Manager::GameState::InGame) return;
+    if (manager.IsNormalMode()) SetPlayTimer(playTimer_ + Time::DeltaTime());
+    idleTime_ += Time::DeltaTime();
+    if (idleTime_ < GameDefine::IDLE_TIME_SHOW_SUGGEST) return;
+    idleTime_ = 0;
+    if (TutorialManager::Instance()->OnTutLevel()) return;
+
+    ControllerUIGamePlay& bar = *ControllerUIGamePlay::Instance();
+    if (activatedBombCardItem_) {
+        bar.ShowSuggestBoosterMagic();
+    } else if (hintItems_.empty()) {
+        bar.ShowSuggestBoosterHint();
+    } else {
+        bar.ShowSuggestBoosterShuffle();
+    }
+}
+
+void ControllerLevel::SetPlayTimer(float seconds) {
+    playTimer_ = seconds;
+    PlayerData& player = *PlayerData::Instance();
+    if (const double whole = RoundToInt(seconds); whole != player.PlayTime()) player.SetPlayTime(whole);
+}
+
+bool ControllerLevel::AcceptsInput() const {
+    return endTurn_ && !onShuffleItem_ && Manager::Instance()->IsInPlay() && !TutorialManager::Instance()->HoldsInput();
+}
+
+void ControllerLevel::SetStartItem(Item* item) {
+    if (startItem_) startItem_->SetPicked(false);
+    startItem_ = item;
+    if (item) item->SetPicked(true);
+}
+
+void ControllerLevel::MatchPair(Item& first, Item& second, const rules::Path& path) {
+    points_.clear();
+    for (int i = 0; i <= path.segments; ++i) points_.push_back(CentreOf(path.points[i]));
+    CreateLine();
+    SetLevelMovementCounter(levelMovementCounter_ + 1);
+    DisableHint(true);
+
+    Reserve(first);
+    Reserve(second);
+    // The hammers choose their pair before the removal places the next prop, which then avoids it.
+    if (first.IsHammerEnabled() || second.IsHammerEnabled()) CollectHammerProp(*activatedHammerPropItem_);
+    for (Item* item : {&first, &second}) {
+        item->Correct(true);
+        // Lit until it is gone, so that the line is seen to join the two.
+        item->SetPicked(true);
+    }
+    CheckAvailableItems();
+    FinishTurn();
+}
+
+void ControllerLevel::CreateLine() {
+    // What is left of the turn before would end this one early.
+    movingDelay_.Stop();
+    endTurn_ = gravityDirections_.empty();
+
+    const bool backup = IsShowing(controllerLine_);
+    Ref<ControllerLine>& line = backup ? controllerLineBackup_ : controllerLine_;
+    if (line) {
+        line->Object().SetActive(true);
+        return;
+    }
+    line = LinePrefab.Instantiate(&Object()).Get<ControllerLine>();
+    line->OnLineComplete.Wire(*this, backup ? &ControllerLevel::OnLineBackupCompleteHandler : &ControllerLevel::OnLineCompleteHandler);
+}
+
+void ControllerLevel::OnLineCompleteHandler() {
+    if (!IsShowing(controllerLineBackup_)) OnLineBackupCompleteHandler();
+}
+
+void ControllerLevel::OnLineBackupCompleteHandler() {
+    if (itemList_.empty()) return;
+    endTurn_ = StopArcadeMode2();
+    movingDelay_.Stop();
+    movingDelay_ = Routines::Start(level_, MovingDelay());
+}
+
+Routine ControllerLevel::MovingDelay() {
+    co_await Seconds(kShiftDelay);
+    isMoving_ = !endTurn_;
+    co_await Seconds(levelMovementType_ == EnumMovement::CCW ? kHintUnlockDelayCCW : kHintUnlockDelay);
+    ControllerUIGamePlay::Instance()->ActiveHintButton(true);
+}
+
+bool ControllerLevel::CanRemoveItem(const Item& item) const { return ItemAt(item.Cell()) == &item; }
+
+void ControllerLevel::RemoveItem(Item& item, bool isHammer) {
+    Reserve(item);
+    std::erase(itemList_, Ref<Item>(item));
+    Vacate(item.Cell());
+    if (!isHammer) isMoving_ = false;
+    if (arcadeGravityDirection_ != ArcadeGravityDirection::None) ControllerUIGamePlay::Instance()->ActiveHintButton(false);
+    if (&item == ActivatedBombCardItem()) ActivateBombCard();
+    if (&item == ActivatedHammerPropItem()) ActivateHammerProp();
+    if (itemList_.empty()) GameWin();
+}
+
+void ControllerLevel::AfterBonusRemoval() {
+    // A turn that is still playing out gives the button back itself.
+    if (endTurn_ || !movingDelay_.IsRunning()) ControllerUIGamePlay::Instance()->ActiveHintButton(true);
+    CheckAvailableItems();
+}
+
+void ControllerLevel::FinishTurn() {
+    AdvanceShiftDirection();
+    const Manager& manager = *Manager::Instance();
+    if (manager.GMode() == Manager::GameMode::ChallengeMode_2) {
+        ControllerTime::Instance()->SetTimeCounter(static_cast<float>(manager.GetMaxTime()));
+    }
+    if (manager.IsFinishGame()) return;
+    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0) SpawnWave();
+    AutoHint();
+}
+
+void ControllerLevel::SpawnWave() {
+    spawnMoveNum_ = GameDefine::RANDOM_SPAWN_MOVENUM;
+    onSpawnRandomItem_ = true;
+    DelayedCall(level_, kWaveTime, [this] { onSpawnRandomItem_ = false; });
+
+    const int firstPicture = RandomEntry(listSprIDs_);
+    std::vector<int> others = listSprIDs_;
+    std::erase(others, firstPicture);
+    const int secondPicture = others.empty() ? firstPicture : RandomEntry(others);
+    for (int i = 0; i < GameDefine::RANDOM_SPAWN_COUNT; ++i) {
+        // The four pairs since the last wave have freed twice the cells needed.
+        const auto listEmptyGrids = map_.EmptyCells();
+        SpawnItem(RandomEntry(listEmptyGrids), i < GameDefine::RANDOM_SPAWN_COUNT / 2 ? firstPicture : secondPicture);
+    }
+
+    Manager& manager = *Manager::Instance();
+    manager.SetRecoverCount(manager.RecoverCount() - 1);
+    ControllerUIGamePlay::Instance()->UpdateTextTarget(manager.RecoverCount(), manager.GMode());
+}
+
+void ControllerLevel::SetScore(int score) {
+    score_ = score;
+    ControllerUIGamePlay::Instance()->UpdateTextScore(score);
+    UpdateScoreStars();
+}
+
+void ControllerLevel::UpdateScoreStars() { ControllerUIGamePlay::Instance()->UpdateStarBar(); }
+
+void ControllerLevel::SetDataScore(int score) {
+    dataScore_ = score;
+    UpdateStarNum();
+}
+
+void ControllerLevel::UpdateStarNum() { starNum_ = std::max(starNum_, rules::StarsFor(dataScore_, starPoints_)); }
+
+SceneObject& ControllerLevel::GetCurrentStar() const {
+    const int passed = (dataScore_ > starPoints_[0] ? 1 : 0) + (dataScore_ > starPoints_[1] ? 1 : 0);
+    return *ControllerUIGamePlay::Instance()->starsActive2[passed];
+}
+
+void ControllerLevel::GameWin() {
+    Manager& manager = *Manager::Instance();
+    if (manager.IsFinishGame()) return;
+    manager.SetIsFinishGame(true);
+    ControllerUIGamePlay::Instance()->ActiveHintButton(true);
+    isMoving_ = false;
+    endTurn_ = true;
+
+    if (manager.MultilayerLevel()) {
+        DelayedCall(level_, kWinDelay, [] { Manager::Instance()->GetMultilayerLevelDataChallenge(); });
+        return;
+    }
+    DelayedCall(level_, kWinDelay, [this] { DelayerLevelCompletedSuccess(); });
+    if (manager.IsNormalMode()) RecordNormalWin();
+}
+
+void ControllerLevel::DelayerLevelCompletedSuccess() { Manager::Instance()->LevelCompletedSuccess(); }
+
+void ControllerLevel::RecordNormalWin() {
+    PlayerData& player = *PlayerData::Instance();
+    const int level = player.CurrentLevelID();
+    if (level > player.BestLevelFinishID()) player.SetBestLevelFinishID(level);
+    if (player.BestLevelFinishID() == GameDefine::LEVEL_UNLOCK_CHALLENGE && !player.IsChallengeUnlocked()) {
+        UnlockChallenge();
+    }
+    TrackWinMilestone(level);
+    EventTracking::LogEventGameWin(level, player.UseBoosterCount());
+    ClearCurrentLevelData();
+}
+
+void ControllerLevel::UnlockChallenge() { PlayerData::Instance()->SetIsChallengeUnlocked(true); }
+
+}  // namespace game

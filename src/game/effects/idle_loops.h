@@ -1,0 +1,36 @@
+#pragma once
+
+/// Rigs that idle while they are shown, with a flourish now and then.
+
+#include "engine/scene/component.h"
+#include "game/prelude.h"
+
+namespace game {
+
+/// The hammer icon on a tile.
+class HammerItem final : public Component {
+public:
+    Ref<Skeleton> hammerAnim;
+
+private:
+    void OnEnable() override { loop_ = StartRoutine(Loop()); }
+    void OnDisable() override { loop_.Stop(); }
+    Routine Loop();
+
+    RoutineHandle loop_;
+};
+
+/// A string of lights.
+class ChristmasLightControl final : public Component {
+public:
+    Ref<Skeleton> lightObj;
+
+private:
+    void OnEnable() override { loop_ = StartRoutine(Loop()); }
+    void OnDisable() override { loop_.Stop(); }
+    Routine Loop();
+
+    RoutineHandle loop_;
+};
+
+}  // namespace game

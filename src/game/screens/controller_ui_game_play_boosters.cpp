@@ -1,0 +1,160 @@
+#include "engine/animation/animator.h"
+#include "engine/time/tween.h"
+#include "engine/ui/widgets.h"
+#include "game/data/player_data.h"
+#include "game/popups/ui_popup_watch_ads.h"
+#include "game/screens/controller_ui_game_play.h"
+#include "game/sound/sound_manager.h"
+#include "game/tracking/screen_events.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+using Bar = ControllerUIGamePlay;
+using Booster = Bar::Booster;
+
+constexpr float kGlassTime = 1;
+constexpr int kNeverTaught = 0;
+
+struct BoosterRow {
+    Booster booster;
+    Ref<Button> Bar::*button;
+    Ref<SceneObject> Bar::*freeIcon;
+    Ref<Text> Bar::*count;
+    int tutBooster;
+    const char* event;
+};
+
+constexpr std::array<BoosterRow, 4> kBoosters{{
+    {Booster::Hint, &Bar::ButtonHint, &Bar::FreeHintIcon, &Bar::TextHint, TutorialStepData::kHintBooster, "game_scene_use_booster_hint"},
+    {Booster::Shuffle, &Bar::ButtonShuffle, &Bar::FreeShuffleIcon, &Bar::TextShuffle, TutorialStepData::kShuffleBooster, "game_scene_use_booster_shuffle"},
+    {Booster::Magic, &Bar::ButtonMagic, &Bar::FreeMagicIcon, &Bar::TextMagic, TutorialStepData::kMagicBooster, "game_scene_use_booster_magic"},
+    {Booster::ChangeImg, &Bar::ButtonChangeImages, &Bar::FreeChangeImgIcon, &Bar::TextChangeImg, kNeverTaught, "game_scene_use_booster_change_images"},
+}};
+
+int CountOf(Booster booster) { return PlayerData::Instance()->Amount(RewardTypeOf(booster)); }
+
+}  // namespace
+
+void ControllerUIGamePlay::WireBoosters() {
+    for (const BoosterRow& row : kBoosters) (this->*row.button)->onClick.Wire(*this, &Bar::BoosterClick, row.booster);
+    PlayerData::Instance()->onAmountChanged.Wire(*this, &Bar::ShowCounts);
+    boosterBtnSprs_ = normalBoosterBtnSprs;
+    RefreshBottomUI();
+}
+
+void ControllerUIGamePlay::InitBoosters(Manager::ChallengeMode cMode) {
+    const TutorialData* tutorial = TutorialManager::Instance()->CurrentTutData();
+    boostersDisabled_ = tutorial && tutorial->disableAllBooster;
+    boosterBtnSprs_ = cMode == Manager::ChallengeMode::Crazy ? crazyBoosterBtnSprs : normalBoosterBtnSprs;
+    for (const BoosterRow& row : kBoosters) SetUsable(*(this->*row.button), true);
+    ActiveMagicButton(ControllerLevel::Instance()->ActivatedBombCardItem() != nullptr);
+    glass_.End();
+    PanelGlass->SetActive(false);
+}
+
+void ControllerUIGamePlay::SetUsable(Button& button, bool usable) {
+    button.SetInteractable(usable && !boostersDisabled_);
+    button.image->sprite = button.IsInteractable() ? boosterBtnSprs_.enabled : boosterBtnSprs_.disabled;
+}
+
+void ControllerUIGamePlay::ActiveMagicButton(bool active) { SetUsable(*ButtonMagic, active); }
+
+void ControllerUIGamePlay::ActiveHintButton(bool active) { ButtonHint->SetInteractable(active && !boostersDisabled_); }
+
+void ControllerUIGamePlay::ShowCounts() {
+    for (const BoosterRow& row : kBoosters) (this->*row.count)->text = std::to_string(CountOf(row.booster));
+}
+
+void ControllerUIGamePlay::RefreshBottomUI() {
+    ShowCounts();
+    for (const BoosterRow& row : kBoosters) {
+        SceneObject& badge = *(this->*row.freeIcon);
+        const bool none = CountOf(row.booster) <= 0;
+        if (none && !badge.IsActiveInHierarchy()) TrackAdOffer(AdOffer::Booster, AdOfferStep::Shown);
+        badge.SetActive(none);
+        (this->*row.count)->Object().Parent()->SetActive(!none);
+    }
+}
+
+void ControllerUIGamePlay::BoosterClick(Booster booster) {
+    ControllerLevel& board = *ControllerLevel::Instance();
+    if (!board.AcceptsInput() || (booster == Booster::Hint && !board.HintItems().empty())) return;
+    board.ResetIdleTime();
+
+    const BoosterRow& row = kBoosters.at(static_cast<std::size_t>(booster));
+    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.AsksForBooster(row.tutBooster)) {
+        Perform(booster);
+        tutorial.NextTutorialStep(0);
+        return;
+    }
+
+    PlayerData& player = *PlayerData::Instance();
+    const bool free = Manager::Instance()->IsAdmin;
+    if (!free && CountOf(booster) <= 0) {
+        Offer(booster);
+    } else if (Perform(booster)) {
+        if (!free) player.AddAmount(RewardTypeOf(booster), -1);
+        RefreshBottomUI();
+    } else {
+        return;
+    }
+    TrackLevelEvent("game_scene_use_booster", player.CurrentLevelID());
+    TrackEvent(row.event);
+}
+
+bool ControllerUIGamePlay::Perform(Booster booster) {
+    bool done = true;
+    switch (booster) {
+        case Booster::Hint:
+            done = HintProcess();
+            TutorialManager::Instance()->isBoosterHint = done;
+            break;
+        case Booster::Shuffle:
+            OpenAutoShufflePanel();
+            break;
+        case Booster::Magic:
+            done = MagicProcess();
+            break;
+        case Booster::ChangeImg:
+            done = ControllerLevel::Instance()->ChangeImages();
+            break;
+    }
+    if (done) PlaySound(TypeAudio::Eff_Button_Rew);
+    return done;
+}
+
+void ControllerUIGamePlay::Offer(Booster booster) {
+    auto* offer = UIPopupController::Instance()->GetPopup<UIPopupWatchAds>(PopupKind::WatchAdsInGame);
+    if (!offer) return;
+    PlaySound(TypeAudio::Eff_Button);
+    Manager::Instance()->SetIsGaming(false);
+    offer->currentBoostType = booster;
+    offer->ShowPopup(true);
+}
+
+bool ControllerUIGamePlay::HintProcess() { return ControllerLevel::Instance()->CheckHint(); }
+
+bool ControllerUIGamePlay::MagicProcess() {
+    if (!ControllerLevel::Instance()->DestroyBombCard()) return false;
+    ShowGlass();
+    return true;
+}
+
+void ControllerUIGamePlay::OpenAutoShufflePanel() {
+    ShowGlass();
+    ControllerLevel::Instance()->Shuffle();
+}
+
+void ControllerUIGamePlay::ShowGlass() {
+    glass_.End();
+    PanelGlass->SetActive(true);
+    DelayedCall(glass_, kGlassTime, [this] { PanelGlass->SetActive(false); });
+}
+
+void ControllerUIGamePlay::Suggest(Animator& animation) {
+    if (!animation.IsPlaying()) animation.Restart();
+}
+
+}  // namespace game
