@@ -35,9 +35,13 @@ bool ControllerLevel::FindHint(bool isSearch) const {
     return false;
 }
 
-bool ControllerLevel::HasMove() const { return FindHint(false); }
+bool ControllerLevel::HasMove() const {
+    return FindHint(false);
+}
 
-bool ControllerLevel::CheckHint() { return !hintItems_.empty() || FindHint(true); }
+bool ControllerLevel::CheckHint() {
+    return !hintItems_.empty() || FindHint(true);
+}
 
 void ControllerLevel::MarkHint(Item& item) {
     item.SetHint(true);
@@ -68,7 +72,9 @@ bool ControllerLevel::IsSettled() const {
     return endTurn_ && !onShuffleItem_ && !OnActiveHammerEffect() && Manager::Instance()->IsInPlay();
 }
 
-void ControllerLevel::CheckAvailableItems() { Routines::Start(level_, CheckAvailableItemCo(kMoveCheckDelay)); }
+void ControllerLevel::CheckAvailableItems() {
+    Routines::Start(level_, CheckAvailableItemCo(kMoveCheckDelay));
+}
 
 Routine ControllerLevel::CheckAvailableItemCo(float t) {
     co_await Seconds(t);
@@ -94,7 +100,8 @@ Routine ControllerLevel::PlayShuffle() {
         item.Object().SetDepth(stays ? kStayingDepth : static_cast<float>(i) * kShuffleDepthStep);
         Occupy(item, slots[i]);
         if (stays) continue;
-        TweenJump(level_, item.Object(), CentreOf(slots[i]), kShuffleJumpHeight, 1, kShuffleTime).SetEase(Ease::InOutSine);
+        TweenJump(level_, item.Object(), CentreOf(slots[i]), kShuffleJumpHeight, 1, kShuffleTime)
+            .SetEase(Ease::InOutSine);
     }
     CheckAvailableItems();
     DelayedCall(level_, kShuffleTime, [this] {

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "game/board/board_plan.h"
 #include "game/board/controller_level.h"
 #include "game/board/controller_line.h"
@@ -9,7 +10,6 @@
 #include "game/screens/controller_ui_game_play.h"
 #include "game/tracking/event_tracking.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "engine/ui/image.h"
 
 namespace game {
 namespace {
@@ -163,7 +163,9 @@ void ControllerLevel::OnApplicationPause(bool paused) {
     if (paused) CallSaveData(true);
 }
 
-void ControllerLevel::OnApplicationQuit() { CallSaveData(true); }
+void ControllerLevel::OnApplicationQuit() {
+    CallSaveData(true);
+}
 
 void ControllerLevel::CallSaveData(bool forceSave) {
     if (itemList_.empty()) return;
@@ -198,6 +200,8 @@ void ControllerLevel::SaveCurrentLevelData() {
     PlayerData::Instance()->SetCurrentUserLevel(std::move(record));
 }
 
-void ControllerLevel::ClearCurrentLevelData() { PlayerData::Instance()->SetCurrentUserLevel({}); }
+void ControllerLevel::ClearCurrentLevelData() {
+    PlayerData::Instance()->SetCurrentUserLevel({});
+}
 
 }  // namespace game

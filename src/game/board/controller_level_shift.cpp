@@ -14,11 +14,16 @@ using Gravity = ControllerLevel::ArcadeGravityDirection;
 
 std::optional<rules::Direction> DirectionOf(Gravity gravity) {
     switch (gravity) {
-        case Gravity::Left: return rules::Direction::Left;
-        case Gravity::Up: return rules::Direction::Up;
-        case Gravity::Right: return rules::Direction::Right;
-        case Gravity::Down: return rules::Direction::Down;
-        case Gravity::None: break;
+        case Gravity::Left:
+            return rules::Direction::Left;
+        case Gravity::Up:
+            return rules::Direction::Up;
+        case Gravity::Right:
+            return rules::Direction::Right;
+        case Gravity::Down:
+            return rules::Direction::Down;
+        case Gravity::None:
+            break;
     }
     return std::nullopt;
 }

@@ -61,7 +61,9 @@ void ControllerLevel::Reserve(Item& item) {
     if (std::ranges::count(hintItems_, Ref<Item>(item)) > 0) DisableHint(true);
 }
 
-void ControllerLevel::ActivateBombCard() { SetBombCard(DrawFreeItem(ActivatedHammerPropItem())); }
+void ControllerLevel::ActivateBombCard() {
+    SetBombCard(DrawFreeItem(ActivatedHammerPropItem()));
+}
 
 void ControllerLevel::SetBombCard(Item* item, float fill) {
     if (activatedBombCardItem_) activatedBombCardItem_->DisabledBombCard();
@@ -101,7 +103,9 @@ void ControllerLevel::ExplodeBombCard() {
     ActivateBombCard();
 }
 
-void ControllerLevel::ActivateHammerProp() { SetHammerProp(DrawFreeItem(ActivatedBombCardItem())); }
+void ControllerLevel::ActivateHammerProp() {
+    SetHammerProp(DrawFreeItem(ActivatedBombCardItem()));
+}
 
 void ControllerLevel::SetHammerProp(Item* item) {
     if (activatedHammerPropItem_) activatedHammerPropItem_->DisabledHammerProp();

@@ -19,7 +19,9 @@ constexpr float kHintUnlockDelayCCW = 1;
 constexpr float kWaveTime = 0.5f;
 constexpr float kWinDelay = 1;
 
-bool IsShowing(const Ref<ControllerLine>& line) { return line && line->Object().IsActiveSelf(); }
+bool IsShowing(const Ref<ControllerLine>& line) {
+    return line && line->Object().IsActiveSelf();
+}
 
 }  // namespace
 
@@ -95,7 +97,8 @@ void ControllerLevel::CreateLine() {
         return;
     }
     line = LinePrefab.Instantiate(&Object()).Get<ControllerLine>();
-    line->OnLineComplete.Wire(*this, backup ? &ControllerLevel::OnLineBackupCompleteHandler : &ControllerLevel::OnLineCompleteHandler);
+    line->OnLineComplete.Wire(
+        *this, backup ? &ControllerLevel::OnLineBackupCompleteHandler : &ControllerLevel::OnLineCompleteHandler);
 }
 
 void ControllerLevel::OnLineCompleteHandler() {
@@ -116,14 +119,17 @@ Routine ControllerLevel::MovingDelay() {
     ControllerUIGamePlay::Instance()->ActiveHintButton(true);
 }
 
-bool ControllerLevel::CanRemoveItem(const Item& item) const { return ItemAt(item.Cell()) == &item; }
+bool ControllerLevel::CanRemoveItem(const Item& item) const {
+    return ItemAt(item.Cell()) == &item;
+}
 
 void ControllerLevel::RemoveItem(Item& item, bool isHammer) {
     Reserve(item);
     std::erase(itemList_, Ref<Item>(item));
     Vacate(item.Cell());
     if (!isHammer) isMoving_ = false;
-    if (arcadeGravityDirection_ != ArcadeGravityDirection::None) ControllerUIGamePlay::Instance()->ActiveHintButton(false);
+    if (arcadeGravityDirection_ != ArcadeGravityDirection::None)
+        ControllerUIGamePlay::Instance()->ActiveHintButton(false);
     if (&item == ActivatedBombCardItem()) ActivateBombCard();
     if (&item == ActivatedHammerPropItem()) ActivateHammerProp();
     if (itemList_.empty()) GameWin();
@@ -142,7 +148,8 @@ void ControllerLevel::FinishTurn() {
         ControllerTime::Instance()->SetTimeCounter(static_cast<float>(manager.GetMaxTime()));
     }
     if (manager.IsFinishGame()) return;
-    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0) SpawnWave();
+    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0)
+        SpawnWave();
     AutoHint();
 }
 
@@ -172,14 +179,18 @@ void ControllerLevel::SetScore(int score) {
     UpdateScoreStars();
 }
 
-void ControllerLevel::UpdateScoreStars() { ControllerUIGamePlay::Instance()->UpdateStarBar(); }
+void ControllerLevel::UpdateScoreStars() {
+    ControllerUIGamePlay::Instance()->UpdateStarBar();
+}
 
 void ControllerLevel::SetDataScore(int score) {
     dataScore_ = score;
     UpdateStarNum();
 }
 
-void ControllerLevel::UpdateStarNum() { starNum_ = std::max(starNum_, rules::StarsFor(dataScore_, starPoints_)); }
+void ControllerLevel::UpdateStarNum() {
+    starNum_ = std::max(starNum_, rules::StarsFor(dataScore_, starPoints_));
+}
 
 SceneObject& ControllerLevel::GetCurrentStar() const {
     const int passed = (dataScore_ > starPoints_[0] ? 1 : 0) + (dataScore_ > starPoints_[1] ? 1 : 0);
@@ -202,7 +213,9 @@ void ControllerLevel::GameWin() {
     if (manager.IsNormalMode()) RecordNormalWin();
 }
 
-void ControllerLevel::DelayerLevelCompletedSuccess() { Manager::Instance()->LevelCompletedSuccess(); }
+void ControllerLevel::DelayerLevelCompletedSuccess() {
+    Manager::Instance()->LevelCompletedSuccess();
+}
 
 void ControllerLevel::RecordNormalWin() {
     PlayerData& player = *PlayerData::Instance();
@@ -216,6 +229,8 @@ void ControllerLevel::RecordNormalWin() {
     ClearCurrentLevelData();
 }
 
-void ControllerLevel::UnlockChallenge() { PlayerData::Instance()->SetIsChallengeUnlocked(true); }
+void ControllerLevel::UnlockChallenge() {
+    PlayerData::Instance()->SetIsChallengeUnlocked(true);
+}
 
 }  // namespace game

@@ -55,13 +55,17 @@ Vec2 ControllerLevel::LinePoint(Vec2 point) const {
     return {std::clamp(point.x, -half.x, half.x), std::clamp(point.y, -half.y, half.y)};
 }
 
-void ControllerLevel::CorrectSFX() { PlaySound(TypeAudio::Eff_Correct); }
+void ControllerLevel::CorrectSFX() {
+    PlaySound(TypeAudio::Eff_Correct);
+}
 
 void ControllerLevel::WrongSFX() {
     TweenShake(level_, Camera::Main()->Object(), kShakeTime, kShake);
     PlaySound(TypeAudio::Eff_Wrong);
 }
 
-void ControllerLevel::IstiklalMarsi() { PlaySound(TypeAudio::Eff_Mars); }
+void ControllerLevel::IstiklalMarsi() {
+    PlaySound(TypeAudio::Eff_Mars);
+}
 
 }  // namespace game

@@ -17,7 +17,9 @@ constexpr float kLongestFlight = 1;
 
 }  // namespace
 
-void ControllerLine::OnEnable() { StartRoutine(Play()); }
+void ControllerLine::OnEnable() {
+    StartRoutine(Play());
+}
 
 Routine ControllerLine::Play() {
     CreateEffect();

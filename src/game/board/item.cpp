@@ -81,7 +81,9 @@ void Item::Pick() {
     }
 }
 
-void Item::SetPicked(bool picked) { PickedImage->SetActive(picked); }
+void Item::SetPicked(bool picked) {
+    PickedImage->SetActive(picked);
+}
 
 void Item::CheckCollide(Item& first) {
     ControllerLevel& board = *ControllerLevel::Instance();
@@ -123,9 +125,13 @@ void Item::Correct(bool force) {
     if (force) Remove(false);
 }
 
-void Item::Correct() { Remove(false); }
+void Item::Correct() {
+    Remove(false);
+}
 
-void Item::CorrectHammer() { Remove(true); }
+void Item::CorrectHammer() {
+    Remove(true);
+}
 
 void Item::Remove(bool isHammer) {
     ControllerLevel& board = *ControllerLevel::Instance();
@@ -173,7 +179,9 @@ void Item::DisabledBombCard() {
     ImageBombCounter->Object().Parent()->SetActive(false);
 }
 
-void Item::ChangeSpriteForBombCard() { ImageBombCounter->sprite = spriteData_.sprite; }
+void Item::ChangeSpriteForBombCard() {
+    ImageBombCounter->sprite = spriteData_.sprite;
+}
 
 Routine Item::CountBomb() {
     const Manager& manager = *Manager::Instance();
@@ -190,6 +198,8 @@ Routine Item::CountBomb() {
     ControllerLevel::Instance()->ExplodeBombCard();
 }
 
-void Item::MoveNewPosition(Vec2 target) { Object().Get<Moving>()->Init(target); }
+void Item::MoveNewPosition(Vec2 target) {
+    Object().Get<Moving>()->Init(target);
+}
 
 }  // namespace game

@@ -32,7 +32,8 @@ RoutineHandle EffectManager::CreateHammerEffect(Vec2 root, Item& target) {
 void EffectManager::CreateBombEffect(const Item& item) {
     SceneObject& blast = Pool::Spawn(bombEffect, item.Object().Position());
     blast.GetInChildren<Skeleton>()->Play("Explode");
-    DelayedCall(blast, kBlastTime, [&blast] { Pool::Despawn(blast); }, Clock::Unscaled);
+    DelayedCall(
+        blast, kBlastTime, [&blast] { Pool::Despawn(blast); }, Clock::Unscaled);
 }
 
 }  // namespace game

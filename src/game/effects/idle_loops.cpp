@@ -7,7 +7,9 @@ namespace game {
 namespace {
 
 /// Both ends included.
-Wait WholeSeconds(int least, int most) { return Seconds(Random::Range(least, most + 1)); }
+Wait WholeSeconds(int least, int most) {
+    return Seconds(Random::Range(least, most + 1));
+}
 
 }  // namespace
 

@@ -26,13 +26,16 @@ constexpr float kFlightRise = 7.5f;
 constexpr float kSwoopAt = 0.2f;
 constexpr PathOptions kFlightPath{.resolution = 10, .lookAhead = 0.01f};
 
-float Zoom() { return Camera::Main()->orthographicSize / kReferenceView; }
+float Zoom() {
+    return Camera::Main()->orthographicSize / kReferenceView;
+}
 
 /// Counter-clockwise from straight up.
 float RunAngle(const SpriteData& picture) {
     static constexpr std::array kAngles{45.f, -45.f, 135.f, -135.f};
     if (!RunItem::Runs(picture)) return kAngles[0];
-    const auto& directions = picture.pID == kFirstRunningPack ? GameDefine::PACK_11_DIRECTION : GameDefine::PACK_13_DIRECTION;
+    const auto& directions =
+        picture.pID == kFirstRunningPack ? GameDefine::PACK_11_DIRECTION : GameDefine::PACK_13_DIRECTION;
     const int* direction = EntryAt(directions, picture.sID - 1);
     return kAngles[direction ? *direction - 1 : 1];
 }
@@ -46,10 +49,14 @@ bool RunItem::Runs(const SpriteData& spriteData) {
 void RunItem::StartEffect(const SpriteData& spriteData) {
     renderer->sprite = spriteData.sprite;
     const Vec2 way = Rotated({0, kRunDistance * Zoom()}, RunAngle(spriteData));
-    TweenMove(this, Object(), Object().Position() + way, kRunTime * Zoom()).SetEase(Ease::Linear).OnComplete([this] { Pool::Despawn(Object()); });
+    TweenMove(this, Object(), Object().Position() + way, kRunTime * Zoom()).SetEase(Ease::Linear).OnComplete([this] {
+        Pool::Despawn(Object());
+    });
 }
 
-bool ButterflyItem::Flies(const SpriteData& spriteData) { return spriteData.pID == kButterflyPack; }
+bool ButterflyItem::Flies(const SpriteData& spriteData) {
+    return spriteData.pID == kButterflyPack;
+}
 
 void ButterflyItem::StartEffect(const SpriteData& spriteData) {
     anim->SetSkin(std::to_string(spriteData.sID));
@@ -60,7 +67,9 @@ void ButterflyItem::StartEffect(const SpriteData& spriteData) {
     const float outward = start.y >= 0 ? 1 : -1;
     const Vec2 swoop = start + Vec2(side * kSwoopAt, -outward * Random::Range(kLeastSwoop, kFlightRise));
     const Vec2 end = start + Vec2(side, outward * kFlightRise);
-    TweenPath(this, Object(), {swoop, end}, kFlightTime * Zoom(), kFlightPath).SetEase(Ease::Linear).OnComplete([this] { Pool::Despawn(Object()); });
+    TweenPath(this, Object(), {swoop, end}, kFlightTime * Zoom(), kFlightPath).SetEase(Ease::Linear).OnComplete([this] {
+        Pool::Despawn(Object());
+    });
 }
 
 }  // namespace game

@@ -25,7 +25,9 @@ Routine ControllerPlugin::ShowBannerLater() {
     ShowBanner();
 }
 
-void ControllerLocalization::OnCreate() { systemLanguage_ = Device::Language(); }
+void ControllerLocalization::OnCreate() {
+    systemLanguage_ = Device::Language();
+}
 
 void ControllerLocalization::ReadFromFile(const std::string& fileName) {
     const auto content = ReadFile(Application::DataFolder() + "/" + fileName);
@@ -41,6 +43,8 @@ void ControllerLocalization::ReadFromFile(const std::string& fileName) {
     *gofTime21 = texts.goftime21;
 }
 
-void Tovik::OnCreate() { animator_ = Object().Get<Animator>(); }
+void Tovik::OnCreate() {
+    animator_ = Object().Get<Animator>();
+}
 
 }  // namespace game

@@ -60,7 +60,9 @@ void Manager::FirstSessionAction() {
     PlayGameNow();
 }
 
-void Manager::PlayGameNow() { GetLevelData(); }
+void Manager::PlayGameNow() {
+    GetLevelData();
+}
 
 void Manager::ShowScreen(GameState state) {
     PanelMainMenu->SetActive(state == GameState::Home);
@@ -104,7 +106,8 @@ const StarMapData* Manager::GetStarMapData(int levelID) const {
 }
 
 void Manager::SetRewardedVideoBoosterIngame(ControllerLevel::InGameBoostType boostType) {
-    if (const EnumRewType type = RewardTypeOf(boostType); type != EnumRewType::Coin) PlayerData::Instance()->AddAmount(type, 1);
+    if (const EnumRewType type = RewardTypeOf(boostType); type != EnumRewType::Coin)
+        PlayerData::Instance()->AddAmount(type, 1);
     ControllerUIGamePlay::Instance()->RefreshBottomUI();
 }
 

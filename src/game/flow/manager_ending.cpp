@@ -33,11 +33,14 @@ void Manager::SetExtraTime() {
     ControllerTime::Instance()->SetTimeCounter(static_cast<float>(seconds));
 }
 
-void Manager::RemoveBombCard() { ControllerLevel::Instance()->DeactivateBombCard(); }
+void Manager::RemoveBombCard() {
+    ControllerLevel::Instance()->DeactivateBombCard();
+}
 
 void Manager::LevelCompletedSuccess() {
     isGaming_ = false;
-    DelayedCall(ControllerLevel::Instance()->LevelScope(), AddRemainingTimeToScore(), [this] { RecordWin(); }, Clock::Unscaled);
+    DelayedCall(
+        ControllerLevel::Instance()->LevelScope(), AddRemainingTimeToScore(), [this] { RecordWin(); }, Clock::Unscaled);
 }
 
 float Manager::AddRemainingTimeToScore() {

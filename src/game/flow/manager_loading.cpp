@@ -18,14 +18,18 @@ constexpr int kWaveCountEntry = 1;
 
 }  // namespace
 
-void Manager::StartLevel() { GetLevelData(); }
+void Manager::StartLevel() {
+    GetLevelData();
+}
 
 void Manager::StartLevel(int levelID) {
     PlayerData::Instance()->SetCurrentLevelID(levelID);
     GetLevelData();
 }
 
-void Manager::NextLevel() { StartLevel(SaturatingAdd(PlayerData::Instance()->CurrentLevelID(), 1)); }
+void Manager::NextLevel() {
+    StartLevel(SaturatingAdd(PlayerData::Instance()->CurrentLevelID(), 1));
+}
 
 void Manager::RestartLevel() {
     if (!IsNormalMode()) return RestartLevelChallenge();
@@ -34,9 +38,13 @@ void Manager::RestartLevel() {
     GetLevelData();
 }
 
-void Manager::StartLevelChallenge(int levelID) { GetLevelDataChallenge(levelID); }
+void Manager::StartLevelChallenge(int levelID) {
+    GetLevelDataChallenge(levelID);
+}
 
-void Manager::RestartLevelChallenge() { GetLevelDataChallenge(currentChallengeLevel_); }
+void Manager::RestartLevelChallenge() {
+    GetLevelDataChallenge(currentChallengeLevel_);
+}
 
 void Manager::GetLevelData() {
     const PlayerData& player = *PlayerData::Instance();
@@ -74,7 +82,8 @@ void Manager::DropUnplayableSave() {
     const CurrentLevelData& saved = PlayerData::Instance()->CurrentUserLevel();
     if (!saved.hasData) return;
     const LevelDataNew* record = saved.levelID > 1 ? NormalRecord(saved.levelID) : nullptr;
-    const auto fault = record ? FaultOf(saved, OperationLevelData::LoadShapeData(record->shapeid)) : "no such level is ever saved";
+    const auto fault =
+        record ? FaultOf(saved, OperationLevelData::LoadShapeData(record->shapeid)) : "no such level is ever saved";
     if (!fault) return;
     Log::Error("The saved board of level {} is dropped: {}", saved.levelID, *fault);
     ControllerLevel::Instance()->ClearCurrentLevelData();
@@ -86,7 +95,8 @@ void Manager::GetLevelDataChallenge(int levelID) {
     if (!record || !LoadBoardData(*record)) return LeaveLevel();
     currentChallengeLevel_ = levelID;
     levelData_ = *record;
-    cMode_ = PlayerData::Instance()->GetUserChallengeData().isCrazyChallenge ? ChallengeMode::Crazy : ChallengeMode::Normal;
+    cMode_ =
+        PlayerData::Instance()->GetUserChallengeData().isCrazyChallenge ? ChallengeMode::Crazy : ChallengeMode::Normal;
     ChooseChallengeMode();
 
     BuildBoard(ChallengeLevelNumber(), levelData_, false);
@@ -151,7 +161,8 @@ bool Manager::LoadBoardData(const LevelDataNew& record) {
     auto fault = FaultOf(shape);
     if (!fault) fault = atlas ? FaultOf(*atlas) : "its atlas is not in the table";
     if (fault) {
-        Log::Error("Level record {} (shape {}, atlas {}) cannot be played: {}", record.id, record.shapeid, record.atlasid, *fault);
+        Log::Error("Level record {} (shape {}, atlas {}) cannot be played: {}", record.id, record.shapeid,
+                   record.atlasid, *fault);
         return false;
     }
     shapeData_ = std::move(shape);
@@ -182,8 +193,12 @@ bool Manager::IsTimedLevel() const {
     return PlayerData::Instance()->IsArcadeModeOn() && !(IsNormalMode() && levelData_.id == 1);
 }
 
-int Manager::GetMaxTime() const { return levelData_.time + (multilayerLevelData_ ? multilayerLevelData_->time : 0); }
+int Manager::GetMaxTime() const {
+    return levelData_.time + (multilayerLevelData_ ? multilayerLevelData_->time : 0);
+}
 
-int Manager::GetScorePoint() const { return levelData_.score + (multilayerLevelData_ ? multilayerLevelData_->score : 0); }
+int Manager::GetScorePoint() const {
+    return levelData_.score + (multilayerLevelData_ ? multilayerLevelData_->score : 0);
+}
 
 }  // namespace game

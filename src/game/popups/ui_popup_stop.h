@@ -2,11 +2,11 @@
 
 /// The pause popup: the three switches, and the ways on from a paused level.
 
-#include "game/popups/ui_popup_base.h"
+#include "game/popups/ui_popup_with_switches.h"
 
 namespace game {
 
-class UIPopupStop final : public UIPopupBase {
+class UIPopupStop final : public UIPopupWithSwitches {
 public:
     /// Only while a level is being played.
     void ShowPopup(bool doFadeIn = true) override;
@@ -16,15 +16,6 @@ public:
     void RestartClick();
     void HomeClick();
     void ThemeClick();
-    void ToggleMusic(bool value);
-    void ToggleSound(bool value);
-    void ToggleVibration(bool value);
-    /// Sets the switches from the stored values.
-    void CheckSettings();
-
-    Ref<Toggle> musicToggle;
-    Ref<Toggle> soundToggle;
-    Ref<Toggle> vibrationToggle;
 
 private:
     void Leave(Step next);

@@ -10,7 +10,8 @@
 namespace game {
 namespace {
 
-constexpr std::array kPrices{GameDefine::HINT_PRICE, GameDefine::SHUFFLE_PRICE, GameDefine::MAGIC_PRICE, GameDefine::CHANGE_IMG_PRICE};
+constexpr std::array kPrices{GameDefine::HINT_PRICE, GameDefine::SHUFFLE_PRICE, GameDefine::MAGIC_PRICE,
+                             GameDefine::CHANGE_IMG_PRICE};
 
 }  // namespace
 

@@ -91,7 +91,9 @@ void ControllerUIGamePlay::ShowLevelNumber(int levelID) {
     TextLevel3->text = std::to_string(levelID);
 }
 
-void ControllerUIGamePlay::EnableTimeUI(bool active) { TimeUI2->SetActive(active); }
+void ControllerUIGamePlay::EnableTimeUI(bool active) {
+    TimeUI2->SetActive(active);
+}
 
 void ControllerUIGamePlay::UpdateTime(float timeCounter) {
     const auto seconds = static_cast<int>(timeCounter);
@@ -99,7 +101,9 @@ void ControllerUIGamePlay::UpdateTime(float timeCounter) {
     TextTime2->color = TextTimeColors[timeCounter > ControllerTime::kLowTime ? 0 : 1];
 }
 
-void ControllerUIGamePlay::UpdateTextScore(int score) { TextScore2->text = std::to_string(score); }
+void ControllerUIGamePlay::UpdateTextScore(int score) {
+    TextScore2->text = std::to_string(score);
+}
 
 void ControllerUIGamePlay::UpdateTextTarget(int value, Manager::GameMode gMode) {
     static constexpr std::array kSuffixes{"/2", "S", ""};
@@ -143,7 +147,8 @@ float ControllerUIGamePlay::StartStarEndGameEffect(float timeRemaining) {
     TweenValue(level, timeRemaining, 0, duration, [](float time) { ControllerTime::Instance()->SetTimeCounter(time); });
     TweenValue(level, static_cast<float>(board.Score()), static_cast<float>(board.DataScore()), duration,
                [&board](float score) { board.SetScore(RoundToInt(score)); });
-    for (int i = 0; i < stars; ++i) DelayedCall(level, static_cast<float>(i) * kTimeStarInterval, [this] { FlyTimeStar(); });
+    for (int i = 0; i < stars; ++i)
+        DelayedCall(level, static_cast<float>(i) * kTimeStarInterval, [this] { FlyTimeStar(); });
     PlaySound(TypeAudio::Eff_Star_Fly);
     return duration;
 }

@@ -27,13 +27,19 @@ struct BoosterRow {
 };
 
 constexpr std::array<BoosterRow, 4> kBoosters{{
-    {Booster::Hint, &Bar::ButtonHint, &Bar::FreeHintIcon, &Bar::TextHint, TutorialStepData::kHintBooster, "game_scene_use_booster_hint"},
-    {Booster::Shuffle, &Bar::ButtonShuffle, &Bar::FreeShuffleIcon, &Bar::TextShuffle, TutorialStepData::kShuffleBooster, "game_scene_use_booster_shuffle"},
-    {Booster::Magic, &Bar::ButtonMagic, &Bar::FreeMagicIcon, &Bar::TextMagic, TutorialStepData::kMagicBooster, "game_scene_use_booster_magic"},
-    {Booster::ChangeImg, &Bar::ButtonChangeImages, &Bar::FreeChangeImgIcon, &Bar::TextChangeImg, kNeverTaught, "game_scene_use_booster_change_images"},
+    {Booster::Hint, &Bar::ButtonHint, &Bar::FreeHintIcon, &Bar::TextHint, TutorialStepData::kHintBooster,
+     "game_scene_use_booster_hint"},
+    {Booster::Shuffle, &Bar::ButtonShuffle, &Bar::FreeShuffleIcon, &Bar::TextShuffle, TutorialStepData::kShuffleBooster,
+     "game_scene_use_booster_shuffle"},
+    {Booster::Magic, &Bar::ButtonMagic, &Bar::FreeMagicIcon, &Bar::TextMagic, TutorialStepData::kMagicBooster,
+     "game_scene_use_booster_magic"},
+    {Booster::ChangeImg, &Bar::ButtonChangeImages, &Bar::FreeChangeImgIcon, &Bar::TextChangeImg, kNeverTaught,
+     "game_scene_use_booster_change_images"},
 }};
 
-int CountOf(Booster booster) { return PlayerData::Instance()->Amount(RewardTypeOf(booster)); }
+int CountOf(Booster booster) {
+    return PlayerData::Instance()->Amount(RewardTypeOf(booster));
+}
 
 }  // namespace
 
@@ -59,9 +65,13 @@ void ControllerUIGamePlay::SetUsable(Button& button, bool usable) {
     button.image->sprite = button.IsInteractable() ? boosterBtnSprs_.enabled : boosterBtnSprs_.disabled;
 }
 
-void ControllerUIGamePlay::ActiveMagicButton(bool active) { SetUsable(*ButtonMagic, active); }
+void ControllerUIGamePlay::ActiveMagicButton(bool active) {
+    SetUsable(*ButtonMagic, active);
+}
 
-void ControllerUIGamePlay::ActiveHintButton(bool active) { ButtonHint->SetInteractable(active && !boostersDisabled_); }
+void ControllerUIGamePlay::ActiveHintButton(bool active) {
+    ButtonHint->SetInteractable(active && !boostersDisabled_);
+}
 
 void ControllerUIGamePlay::ShowCounts() {
     for (const BoosterRow& row : kBoosters) (this->*row.count)->text = std::to_string(CountOf(row.booster));
@@ -134,7 +144,9 @@ void ControllerUIGamePlay::Offer(Booster booster) {
     offer->ShowPopup(true);
 }
 
-bool ControllerUIGamePlay::HintProcess() { return ControllerLevel::Instance()->CheckHint(); }
+bool ControllerUIGamePlay::HintProcess() {
+    return ControllerLevel::Instance()->CheckHint();
+}
 
 bool ControllerUIGamePlay::MagicProcess() {
     if (!ControllerLevel::Instance()->DestroyBombCard()) return false;

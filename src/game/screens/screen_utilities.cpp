@@ -18,7 +18,9 @@ constexpr float kPlainAspect = 1.7f;
 constexpr float kNotchPixels = 70;
 constexpr float kCanvasUnitsPerWorldUnit = 100;
 
-float Tallness() { return Screen::Height() / Screen::Width(); }
+float Tallness() {
+    return Screen::Height() / Screen::Width();
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void BannerHeightLoad::OnKernelLoaded() {
     SetHeight();
 }
 
-void BannerHeightLoad::SetHeight() { Resize(ads::BannerHeight()); }
+void BannerHeightLoad::SetHeight() {
+    Resize(ads::BannerHeight());
+}
 
 void BannerHeightLoad::Resize(float bannerPixels) {
     const Canvas* canvas = Object().GetInParents<Canvas>();
@@ -56,9 +60,13 @@ void SetCanvasScaler::Apply() {
     canvasScalerPopup->SetMatch(wide ? 1 : 0.5f);
 }
 
-void Version::OnStart() { VersionText->text = "v " + Application::Version(); }
+void Version::OnStart() {
+    VersionText->text = "v " + Application::Version();
+}
 
-Vec2 SafeAreaCanvas::ScreenResolution() { return Screen::Size(); }
+Vec2 SafeAreaCanvas::ScreenResolution() {
+    return Screen::Size();
+}
 
 Rect SafeAreaCanvas::SafeArea() {
     Rect area = Screen::SafeArea();

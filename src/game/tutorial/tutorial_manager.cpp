@@ -106,7 +106,9 @@ void TutorialManager::FinishTutorial() {
     for (const auto& item : ControllerLevel::Instance()->ItemList()) item->InitSlotGray(true);
 }
 
-void TutorialManager::OnPairTried() { NextTutorialStep(kStepDelayAfterPair); }
+void TutorialManager::OnPairTried() {
+    NextTutorialStep(kStepDelayAfterPair);
+}
 
 void TutorialManager::OnPanelTutClick() {
     if (currentStepData_ && currentStepData_->enableHighlighBtn) NextTutorialStep(0);
@@ -165,7 +167,8 @@ void TutorialManager::HighLightTutUI() {
     hand.SetRotation(currentStepData_->handRotate);
     hand.SetPosition(highlighted_->Position());
     hand.SetAnchoredPosition(hand.AnchoredPosition() + away);
-    TweenAnchoredMove(hands_, hand, hand.AnchoredPosition() + away / 2.f, kHandMoveTime).SetLoops(Tween::kForever, LoopType::Yoyo);
+    TweenAnchoredMove(hands_, hand, hand.AnchoredPosition() + away / 2.f, kHandMoveTime)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void TutorialManager::DiableHighLightUI() {

@@ -6,6 +6,10 @@
 #include "game/popups/ui_popup_base.h"
 #include "scenes/kit/kit.h"
 
+namespace game {
+class UIPopupWithSwitches;
+}
+
 namespace scenes {
 
 /// The widest card whose close button is still on screen.
@@ -31,5 +35,8 @@ Popup& AddSlidingPopup(game::UIPopupController& popups, game::PopupKind kind, st
         kit::Card(popup.Object(), "Card", std::move(title), kit::At({0, game::UIPopupBase::kAwayY}, size), ribbon);
     return popup;
 }
+
+/// Adds the music, sound and vibration rows to the popup's card, 400 units in all, from `top` below its top edge.
+void AddSwitchRows(game::UIPopupWithSwitches& popup, float top);
 
 }  // namespace scenes

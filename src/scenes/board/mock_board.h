@@ -1,0 +1,21 @@
+#pragma once
+
+/// The board's look, for pictures of it on a canvas.
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "scenes/prelude.h"
+
+namespace scenes {
+
+/// By `InGameBoostType`.
+inline constexpr std::array<std::string_view, 4> kBoosterPictures{"💡", "🔀", "🪄", "🎨"};
+
+SceneObject& MockTile(SceneObject& parent, std::string_view picture, Vec2 position, float size);
+/// The glowing line of a match, for tiles of `tileSize`, in the world or on a canvas.
+void AddMatchLine(SceneObject& parent, float tileSize, int sortingOrder, const std::vector<Vec2>& points = {});
+
+}  // namespace scenes

@@ -1,0 +1,34 @@
+#pragma once
+
+/// The game's scene, and the builders of its screens and popups, each of which has a file of its own.
+
+#include "scenes/prelude.h"
+
+namespace game {
+class ControllerUIGamePlay;
+class UIPopupController;
+}  // namespace game
+
+namespace scenes {
+
+void BuildLoadingScene();
+void BuildLevelScene();
+/// The player's data and the sounds, which last from the first scene on.
+void BuildLastingObjects();
+
+// board/
+void BuildBoard();
+void BuildTutorial(SceneObject& gameScreen, const game::ControllerUIGamePlay& bar);
+
+// screens/: each fills a rectangle that covers the screen.
+game::ControllerUIGamePlay& BuildGameScreen(SceneObject& root);
+/// An empty strip along the bottom of `root` that is as tall as the banner ad.
+SceneObject& AddBannerSpacer(SceneObject& root);
+
+// popups/
+void BuildPausePopup(game::UIPopupController& popups);
+void BuildLosePopup(game::UIPopupController& popups);
+void BuildBoosterOfferPopup(game::UIPopupController& popups);
+void BuildTutorialPopup(game::UIPopupController& popups);
+
+}  // namespace scenes
