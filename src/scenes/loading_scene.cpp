@@ -2,7 +2,7 @@
 #include "game/screens/screen_utilities.h"
 #include "game/screens/ui_loading.h"
 #include "scenes/board/mock_board.h"
-#include "scenes/kernel.h"
+#include "scenes/kernel_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_scene.h"
 
@@ -22,7 +22,7 @@ void AddEmblem(SceneObject& screen) {
     constexpr Vec2 kFirst{-250, 110};
     SceneObject& emblem = Group(screen, "Emblem", At({0, 20}));
     AddMatchLine(emblem, kTile, 0, {kFirst, {0, kFirst.y}, {0, -kFirst.y}, -kFirst});
-    for (const Vec2 position : {kFirst, -kFirst}) MockTile(emblem, "🍓", position, kTile);
+    for (const Vec2& position : {kFirst, -kFirst}) MockTile(emblem, "🍓", position, kTile);
     for (const float y : {kFirst.y, -kFirst.y}) Picture(emblem, "Star", "Graphics/UI/star", At({0, y}, {110, 110}));
 }
 

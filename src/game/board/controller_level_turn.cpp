@@ -224,7 +224,7 @@ void ControllerLevel::RecordNormalWin() {
     if (player.BestLevelFinishID() == GameDefine::LEVEL_UNLOCK_CHALLENGE && !player.IsChallengeUnlocked()) {
         UnlockChallenge();
     }
-    TrackWinMilestone(level);
+    EventTracking::LogLevelWinAppFlyer(level);
     EventTracking::LogEventGameWin(level, player.UseBoosterCount());
     ClearCurrentLevelData();
 }

@@ -34,9 +34,9 @@ void ControllerLine::CreateEffect() {
     // The line is drawn in layers, from its glow to its core.
     for (LineRenderer* layer : Object().GetAllInChildren<LineRenderer>()) {
         layer->points.clear();
-        for (const Vec2 point : points) layer->points.push_back(board.LinePoint(point));
+        for (const Vec2& point : points) layer->points.push_back(board.LinePoint(point));
     }
-    for (const Vec2 point : points) SpawnStar(point);
+    for (const Vec2& point : points) SpawnStar(point);
     for (std::size_t i = 1; i < points.size(); ++i) Interpolation(points[i - 1], points[i]);
 }
 

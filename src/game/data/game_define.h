@@ -36,6 +36,8 @@ struct GameDefine {
     /// The levels whose start is a milestone for attribution, and for analytics.
     static constexpr std::array LOG_LEVELS_AF{4, 6, 10, 20};
     static constexpr std::array LOG_LEVELS_FB{1, 4, 6, 8, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    /// The levels whose win is one for attribution.
+    static constexpr std::array LOG_WINS_AF{2, 4, 8, 10};
 
     /// The way each picture of a pack runs off the board: 1 up left, 2 up right, 3 down left, 4 down right.
     static constexpr std::array PACK_11_DIRECTION{4, 4, 4, 2, 2, 3, 2, 4, 4, 4, 4, 1, 1, 1, 1,

@@ -69,6 +69,11 @@ void EventTracking::LogLevelAppFlyer(int level) {
     if (HasMilestone(GameDefine::LOG_LEVELS_AF, level)) SendToAttribution("start_" + LevelName(level));
 }
 
+void EventTracking::LogLevelWinAppFlyer(int level) {
+    if (!HasMilestone(GameDefine::LOG_WINS_AF, level)) return;
+    SendToAttribution(fmt::format("level_{}", level), {{"level_value", std::to_string(level)}});
+}
+
 void EventTracking::LogEventGameWin(int level, int useBoosterCount) {
     if (kMuted) return;
     const int seconds = CloseLevelCounters();

@@ -13,6 +13,8 @@ public:
     /// These two send a milestone, for the levels that have one.
     static void LogLevelFirebase(int level);
     static void LogLevelAppFlyer(int level);
+    /// Tells attribution of a win, for the few early levels that it follows.
+    static void LogLevelWinAppFlyer(int level);
 
     /// These two also reset the booster count and the board's play timer.
     static void LogEventGameWin(int level, int useBoosterCount);
