@@ -22,6 +22,11 @@ void BuildPopups(SceneObject& canvas) {
     BuildBoosterOfferPopup(popups);
     BuildLosePopup(popups);
     BuildPausePopup(popups);
+    BuildShopPopup(popups);
+    BuildHomeSettingsPopup(popups);
+    BuildPolicyPopup(popups);
+    BuildSelectLevelPopup(popups);
+    BuildCrazyChallengePopup(popups);
 }
 
 SceneObject& AddScreen(SceneObject& canvas, std::string name) {
@@ -37,6 +42,10 @@ void BuildScreens(SceneObject& canvas, game::Manager& manager) {
     manager.PanelChallenge = AddScreen(canvas, "PanelChallenge");
 
     BuildTutorial(*manager.PanelGamePlay, BuildGameScreen(*manager.PanelGamePlay));
+    BuildThemeBackground(*manager.PanelGamePlay);
+    game::ControllerUIMainMenu& home = BuildHomeScreen(*manager.PanelMainMenu);
+    BuildMapScreen(*manager.PanelMap, home);
+    BuildChallengeScreen(*manager.PanelChallenge, home);
 }
 
 /// A canvas that leaves its scaling to `SetCanvasScaler`.
@@ -53,8 +62,6 @@ Canvas& AddScaledCanvas(std::string name, int sortingOrder) {
 void BuildLevelScene() {
     BuildLastingObjects();
     SceneObject::Create("Main Camera").Add<Camera>();
-    Backdrop(AddCanvas(nullptr, "BackgroundCanvas", order::kBackground).Object(), "Background", "Graphics/Themes/1")
-        .takesPointer = false;
 
     auto& scaler = SceneObject::Create("CanvasScaler").Add<game::SetCanvasScaler>();
     scaler.canvasScaler = AddScaledCanvas("MainCanvas", order::kScreens);

@@ -6,6 +6,7 @@
 
 namespace game {
 class ControllerUIGamePlay;
+class ControllerUIMainMenu;
 class UIPopupController;
 }  // namespace game
 
@@ -22,10 +23,20 @@ void BuildTutorial(SceneObject& gameScreen, const game::ControllerUIGamePlay& ba
 
 // screens/: each fills a rectangle that covers the screen.
 game::ControllerUIGamePlay& BuildGameScreen(SceneObject& root);
+void BuildThemeBackground(SceneObject& gameScreen);
+game::ControllerUIMainMenu& BuildHomeScreen(SceneObject& root);
+/// The maps' back buttons belong to the home screen.
+void BuildMapScreen(SceneObject& root, game::ControllerUIMainMenu& home);
+void BuildChallengeScreen(SceneObject& root, game::ControllerUIMainMenu& home);
 /// An empty strip along the bottom of `root` that is as tall as the banner ad.
 SceneObject& AddBannerSpacer(SceneObject& root);
 
 // popups/
+void BuildHomeSettingsPopup(game::UIPopupController& popups);
+void BuildPolicyPopup(game::UIPopupController& popups);
+void BuildSelectLevelPopup(game::UIPopupController& popups);
+void BuildCrazyChallengePopup(game::UIPopupController& popups);
+void BuildShopPopup(game::UIPopupController& popups);
 void BuildPausePopup(game::UIPopupController& popups);
 void BuildLosePopup(game::UIPopupController& popups);
 void BuildBoosterOfferPopup(game::UIPopupController& popups);

@@ -7,6 +7,7 @@
 #include "game/data/game_define.h"
 #include "game/data/player_data.h"
 #include "game/flow/controller_time.h"
+#include "game/progress/theme_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/tracking/event_tracking.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -56,6 +57,7 @@ void ControllerLevel::CreateLevel(int levelID, FactoryImage& factoryImage, const
 
     TutorialManager::Instance()->InitTutorial(levelID);
     TutorialManager::Instance()->StartTutorial(kTutorialDelay);
+    ThemeManager::Instance()->RefreshBGInGame();
     TrackStart(player.CurrentLevelID());
 }
 

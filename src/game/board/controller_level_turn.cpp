@@ -6,6 +6,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/controller_time.h"
 #include "game/flow/utilities.h"
+#include "game/progress/challenge_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/tracking/event_tracking.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -230,6 +231,7 @@ void ControllerLevel::RecordNormalWin() {
 }
 
 void ControllerLevel::UnlockChallenge() {
+    ChallengeManager::Instance()->SetupChallengeWhenUnlocked();
     PlayerData::Instance()->SetIsChallengeUnlocked(true);
 }
 

@@ -2,12 +2,17 @@
 
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
+#include "engine/ui/button.h"
 #include "game/data/game_define.h"
 #include "game/data/operation_level_data.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_ads.h"
 #include "game/flow/inert_components.h"
+#include "game/progress/challenge_manager.h"
+#include "game/progress/theme_manager.h"
 #include "game/screens/controller_ui_game_play.h"
+#include "game/screens/controller_ui_main_menu.h"
+#include "game/screens/map_manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
@@ -39,6 +44,10 @@ void Manager::InitData() {
                .challengeChestDataWrapper = OperationLevelData::LoadChallengeChestData(),
                .backgroundDataWrapper = OperationLevelData::LoadBackgroundData(),
                .dailyGiftDataWrapper = OperationLevelData::LoadDailyGiftData()};
+    MapManager::Instance()->Init(tables_.starMapDataWrapper);
+    ChallengeManager::Instance()->Init(tables_.levelChallengeWrapper, tables_.challengeDataWrapper,
+                                       tables_.challengeChestDataWrapper);
+    ThemeManager::Instance()->InitThemes(tables_.backgroundDataWrapper);
 }
 
 void Manager::OnStart() {
@@ -48,7 +57,7 @@ void Manager::OnStart() {
         DropUnplayableSave();
         PlayerData& player = *PlayerData::Instance();
         const CurrentLevelData& saved = player.CurrentUserLevel();
-        player.SetCurrentLevelID(saved.hasData ? saved.levelID : player.BestLevelFinishID() + 1);
+        player.SetCurrentLevelID(saved.hasData ? saved.levelID : player.FrontierLevelID());
         PlayGameNow();
     } else {
         OpenMainMenu(false);
@@ -81,7 +90,13 @@ void Manager::OpenGamePlayMenu(bool playMusic) {
 }
 
 void Manager::OpenMainMenu(bool withPaused) {
-    if (withPaused) isGaming_ = false;
+    ControllerUIMainMenu& home = *ControllerUIMainMenu::Instance();
+    if (withPaused) {
+        home.isArcadeModeOnWhenPaused = PlayerData::Instance()->IsArcadeModeOn();
+        isGaming_ = false;
+    }
+    home.ButtonPlay->Object().SetActive(!withPaused);
+    home.RefreshHomeUI();
     ShowScreen(GameState::Home);
     SoundManager::Instance()->StopBgMusic(kHomeMusicFadeTime);
     ads::CheckShowBanner();
@@ -89,10 +104,14 @@ void Manager::OpenMainMenu(bool withPaused) {
 
 void Manager::OpenMapSelect() {
     ShowScreen(GameState::Map);
+    MapManager::Instance()->RefreshMapUI();
+    MapManager::Instance()->OpenMapSelect();
     ads::DestroyBanner();
 }
 
 void Manager::OpenChallengeMap() {
+    ChallengeManager::Instance()->RefreshMapUI();
+    ChallengeManager::Instance()->OpenChallengeMap();
     ShowScreen(GameState::ChallengeMap);
     ads::DestroyBanner();
 }

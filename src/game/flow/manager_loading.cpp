@@ -6,8 +6,8 @@
 #include "game/data/player_data.h"
 #include "game/flow/controller_time.h"
 #include "game/flow/manager.h"
+#include "game/progress/challenge_manager.h"
 #include "game/screens/controller_ui_game_play.h"
-#include "rules/reward_text.h"
 
 namespace game {
 namespace {
@@ -144,15 +144,15 @@ void Manager::GetMultilayerLevelDataChallenge() {
 }
 
 const ChallengeData* Manager::StoredChallenge() const {
-    return FindById(tables_.challengeDataWrapper.ChallengeDataList, PlayerData::Instance()->GetCurrentChallengeID());
+    return ChallengeManager::Instance()->GetChallengeData(PlayerData::Instance()->GetCurrentChallengeID());
 }
 
 int Manager::ChallengeLevelNumber() const {
     const ChallengeData* challenge = StoredChallenge();
-    const auto ids = challenge ? rules::ParseIds(challenge->lvIds) : std::nullopt;
-    if (!ids) return 0;
-    const auto found = std::ranges::find(*ids, levelData_.id);
-    return found == ids->end() ? 0 : static_cast<int>(found - ids->begin()) + 1;
+    if (!challenge) return 0;
+    const std::vector<int> ids = ChallengeManager::GetChallengeLevelIDS(*challenge);
+    const auto found = std::ranges::find(ids, levelData_.id);
+    return found == ids.end() ? 0 : static_cast<int>(found - ids.begin()) + 1;
 }
 
 bool Manager::LoadBoardData(const LevelDataNew& record) {

@@ -2,6 +2,7 @@
 
 #include "game/flow/game_ads.h"
 #include "game/flow/manager.h"
+#include "game/screens/shop_manager.h"
 #include "game/sound/sound_manager.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void UIPopupStop::Leave(Step next) {
 
 void UIPopupStop::ThemeClick() {
     PlaySound(TypeAudio::Eff_Button);
-    Popups().DoShowPopup(PopupKind::Shop);
+    ShopManager::Instance()->OpenShopUI();
 }
 
 }  // namespace game

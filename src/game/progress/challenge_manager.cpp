@@ -147,8 +147,6 @@ void ChallengeManager::ShowChest() {
     const ChallengeChestData* chest = GetRandomChallengeChest(Stored().isCrazyChallenge);
     if (!chest) return Log::Error("There is no chest for this kind of challenge");
     UIPopupController& popups = *UIPopupController::Instance();
-    auto* popup = popups.GetPopup<UIPopupReceiveChestRew>(PopupKind::ReceiveChestRew);
-    if (popup) popup->InitRewardChallengeUI(GetChestRewardDatas(*chest));
     popups.DoShowPopup(PopupKind::ReceiveChestRew, false);
 }
 

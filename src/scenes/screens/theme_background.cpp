@@ -1,0 +1,60 @@
+/// The background of the game screen, and the themes it can wear.
+
+#include <fmt/core.h>
+
+#include "engine/storage/json_record.h"
+#include "engine/storage/resources.h"
+#include "game/progress/theme_manager.h"
+#include "scenes/kit/kit.h"
+#include "scenes/level_scene.h"
+
+namespace scenes {
+namespace {
+
+using namespace kit;
+
+struct ThemeRecord {
+    int id = 0;
+    std::string name;
+    game::ThemeManager::ThemeViewType type{};
+    int imageID = 0;
+    std::string color;
+    void Describe(JsonFields& field) {
+        field("id", id)("name", name)("type", type)("imageID", imageID)("color", color);
+    }
+};
+
+struct ThemeList {
+    std::vector<ThemeRecord> themes;
+    void Describe(JsonFields& field) { field("themes", themes); }
+};
+
+std::vector<game::ThemeView> LoadThemeViews() {
+    const std::string text = Resources::LoadText("Graphics/Themes/themes").value_or("");
+    const ThemeList list = FromJson<ThemeList>(text).value_or(ThemeList());
+    std::vector<game::ThemeView> views;
+    for (const ThemeRecord& theme : list.themes) {
+        views.push_back({.id = theme.id,
+                         .type = theme.type,
+                         .color = Color::Parse(theme.color).value_or(kWhite),
+                         .imageID = theme.imageID,
+                         .previewImg = Sprite::Load(fmt::format("Graphics/Themes/preview_{}", theme.id)),
+                         .name = theme.name});
+    }
+    return views;
+}
+
+}  // namespace
+
+void BuildThemeBackground(SceneObject& gameScreen) {
+    Canvas& canvas = AddCanvas(&gameScreen, "Background", order::kBackground);
+    canvas.takesPointer = false;
+
+    auto& themes = canvas.Object().Add<game::ThemeManager>();
+    themes.themeViews = LoadThemeViews();
+    themes.bgImage = Backdrop(canvas.Object(), "Theme", "Graphics/Themes/1");
+    themes.bgLight = Backdrop(canvas.Object(), "Light", "Graphics/Themes/light").Object();
+    themes.bgLight->SetActive(false);
+}
+
+}  // namespace scenes
