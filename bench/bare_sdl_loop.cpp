@@ -15,7 +15,8 @@ SDL_Rect Between(Vec2 a, Vec2 b) {
 
 SDL_Texture* Upload(SDL_Renderer* renderer, const Raster& raster) {
     const PixelPoint size = raster.Size();
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     SDL_UpdateTexture(texture, nullptr, raster.Row(0), raster.StrideInBytes());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;

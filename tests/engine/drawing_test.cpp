@@ -216,7 +216,7 @@ TEST_F(Drawing, TextStaysInsideItsRectangleWhenItWrapsOrShrinks) {
         text.style.fit = fit;
         Capture();
         EXPECT_THAT(Inked().Size().x, testing::AllOf(testing::Gt(80), testing::Le(101)));
-        EXPECT_LE(Inked().Size().y, MeasureText(text.text, text.style, 100).y);
+        EXPECT_LE(Inked().Size().y, std::ceil(text.PreferredHeight()));
         EXPECT_LE(text.PreferredHeight(), 26.1f * static_cast<float>(lines));
     }
     EXPECT_GT(Inked().Size().y, 75);

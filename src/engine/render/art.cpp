@@ -172,9 +172,9 @@ std::shared_ptr<const Art> Art::FromSvg(std::string svg, std::string& reason) {
 }
 
 std::shared_ptr<const Art> Art::FromPng(std::string bytes, std::string& reason) {
-    const Surface surface = Decode(bytes, IMG_LoadPNG_RW);
+    const Surface surface = bytes.starts_with("\x89PNG") ? Decode(bytes, IMG_LoadPNG_RW) : nullptr;
     if (surface) return std::make_shared<PngArt>(Vec2(surface->w, surface->h), std::move(bytes));
-    reason = IMG_GetError();
+    reason = "it is not a whole PNG picture";
     return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 namespace engine {
@@ -55,7 +56,7 @@ Channels Mix(Channels from, Channels to, Integers subtexels) {
     return {mix(from.blueRed, to.blueRed), mix(from.greenAlpha, to.greenAlpha)};
 }
 
-Pixels Over(Pixels source, Pixels target) {
+inline Pixels Over(Pixels source, Pixels target) {
     return source + Pack(Multiply(Unpack(target), Spread(~source >> 24)));
 }
 
@@ -74,8 +75,13 @@ void Store(Pixels pixels, Pixel* to) {
     std::memcpy(to, &pixels, sizeof pixels);
 }
 
+/// In the group's first place.
+Pixels Tinted(Pixel pixel, Pixel tint) {
+    return tint == kWhitePixel ? Pixels{pixel} : Pack(Multiply(Unpack(Pixels{pixel}), Unpack(Pixels{tint})));
+}
+
 void BlendPixel(Pixel source, Pixel tint, Pixel& target) {
-    if (source != 0) target = Over(Pack(Multiply(Unpack(Pixels{source}), Unpack(Pixels{tint}))), Pixels{target})[0];
+    if (source != 0) target = Over(Tinted(source, tint), Pixels{target})[0];
 }
 
 void BlendRow(const Pixel* source, Pixel tint, Pixel* target, int count) {
@@ -109,8 +115,13 @@ Integers ToSubtexels(Floats texels, int size) {
     return __builtin_convertvector(subtexels, Integers);
 }
 
-/// Each of four texels mixed with its right neighbour.
-inline Channels SampleAcross(const Pixel* pixels, Integers offsets, Integers subtexels) {
+/// Four texels, and the right neighbour of each.
+struct Neighbours {
+    Pixels left;
+    Pixels right;
+};
+
+inline Neighbours Gather(const Pixel* pixels, Integers offsets) {
     const auto pair = [&](int lane) {
         std::uint64_t both = 0;
         std::memcpy(&both, pixels + offsets[lane], sizeof both);
@@ -118,8 +129,14 @@ inline Channels SampleAcross(const Pixel* pixels, Integers offsets, Integers sub
     };
     const auto low = reinterpret_cast<Pixels>(Halves{pair(0), pair(1)});
     const auto high = reinterpret_cast<Pixels>(Halves{pair(2), pair(3)});
-    return Mix(Unpack(__builtin_shufflevector(low, high, 0, 2, 4, 6)),
-               Unpack(__builtin_shufflevector(low, high, 1, 3, 5, 7)), subtexels);
+    return {__builtin_shufflevector(low, high, 0, 2, 4, 6), __builtin_shufflevector(low, high, 1, 3, 5, 7)};
+}
+
+inline Pixels Filter(Neighbours upper, Neighbours lower, Integers across, Integers down) {
+    const bool isFlat = IsZero((upper.left ^ upper.right) | (upper.left ^ lower.left) | (upper.left ^ lower.right));
+    if (isFlat) return upper.left;
+    return Pack(Mix(Mix(Unpack(upper.left), Unpack(upper.right), across),
+                    Mix(Unpack(lower.left), Unpack(lower.right), across), down));
 }
 
 /// Bilinear. Writes whole groups.
@@ -132,9 +149,7 @@ void SampleRow(const Raster& raster, Vec2 texel, Vec2 step, Pixel* samples, int 
         const Integers x = ToSubtexels(texel.x + index * step.x, size.x);
         const Integers y = ToSubtexels(texel.y + index * step.y, size.y);
         const Integers offsets = (y >> 8) * stride + (x >> 8);
-        const Channels upper = SampleAcross(pixels, offsets, x & 0xff);
-        const Channels lower = SampleAcross(pixels + stride, offsets, x & 0xff);
-        Store(Pack(Mix(upper, lower, y & 0xff)), samples + i);
+        Store(Filter(Gather(pixels, offsets), Gather(pixels + stride, offsets), x & 0xff, y & 0xff), samples + i);
     }
 }
 
@@ -148,6 +163,18 @@ const Pixel* ExactRow(const Raster& raster, Vec2 texel, Vec2 step, int count) {
     const PixelPoint first(texel);
     const Vec2 fraction = texel - Vec2(first);
     return near(fraction.x, 0.5f) && near(fraction.y, 0.5f) ? raster.Row(first.y) + first.x : nullptr;
+}
+
+/// Whether an upright row is stretched over texels that do not change along it, as the middle of a sliced picture is.
+bool IsEvenRow(const Raster& raster, Vec2 texel, Vec2 step, int count) {
+    if (step.y != 0) return false;
+    const float end = texel.x + step.x * static_cast<float>(count - 1);
+    const Integers x = ToSubtexels(Floats{std::min(texel.x, end), std::max(texel.x, end)}, raster.Size().x) >> 8;
+    const Integers y = ToSubtexels(Floats{texel.y}, raster.Size().y) >> 8;
+    return std::ranges::all_of(std::array{y[0], y[0] + 1}, [&](int row) {
+        const auto texels = raster.WithMargin().subspan(row * raster.Stride() + x[0], x[1] - x[0] + 2);
+        return std::ranges::adjacent_find(texels, std::not_equal_to()) == texels.end();
+    });
 }
 
 /// Finds the pixels of each row whose middles lie inside a primitive. Two primitives that share an edge compute it
@@ -215,8 +242,12 @@ private:
         const Vec2 texel = toTexel_ * point;
         const Vec2 step = toTexel_.xAxis;
         if (const Pixel* row = ExactRow(*raster_, texel, step, count)) return BlendRow(row, color, target, count);
+        Pixel samples[kPiece];
+        if (IsEvenRow(*raster_, texel, step, count)) {
+            SampleRow(*raster_, texel, step, samples, 1);
+            return FillRow(Tinted(samples[0], color)[0], target, count);
+        }
         for (int done = 0; done < count; done += kPiece) {
-            Pixel samples[kPiece];
             const int length = std::min(kPiece, count - done);
             SampleRow(*raster_, texel + step * static_cast<float>(done), step, samples, length);
             BlendRow(samples, color, target + done, length);

@@ -205,8 +205,8 @@ SwitchParts Switch(SceneObject& parent, std::string name, Vec2 position, Vec2 an
     SceneObject& object = Group(parent, std::move(name), At(position, {220, 110}, anchor));
     auto& toggle = object.Add<Toggle>();
     Blocker(object, "Touch");
-    const Sprite onTrack = Plate(Tone::Main, 46);
-    const Sprite offTrack = Plate(Tone::Disabled, 46);
+    const Sprite onTrack = Pill(Tone::Main, 46);
+    const Sprite offTrack = Pill(Tone::Disabled, 46);
     Image& track = Picture(object, "Track", offTrack, Filling(0, 9, 0, 9));
     toggle.image = track;
 
@@ -243,7 +243,7 @@ Image& ProgressBar(SceneObject& parent, std::string name, Tone tone, const Place
     constexpr float kInset = 6;
     const float radius = HeightOf(place) / 2;
     SceneObject& object = Picture(parent, std::move(name), Rounded(radius), place, well).Object();
-    Image& bar = Picture(object, "Fill", Plate(tone, radius - kInset), Filling(kInset));
+    Image& bar = Picture(object, "Fill", Pill(tone, radius - kInset), Filling(kInset));
     bar.fill = Image::Fill::Horizontal;
     bar.fillAmount = 0;
     return bar;

@@ -145,6 +145,11 @@ Sprite Plate(Tone tone, float radius) {
     return Svg(size, Face(tone, size, radius)).Sliced(Vec2(radius));
 }
 
+Sprite Pill(Tone tone, float radius) {
+    const Vec2 size(2 * radius + kMiddle, 2 * radius);
+    return Svg(size, Face(tone, size, radius)).Sliced(Vec2(radius));
+}
+
 Sprite Bar(Tone tone) {
     constexpr Vec2 kSize{32, 200};
     const Shades shades = ShadesOf(tone);

@@ -46,6 +46,8 @@ inline constexpr Color kShade = Color::Hex(0x0b1530);
 [[nodiscard]] Sprite Rounded(float radius);
 /// A rounded rectangle with the tone's gradient and no lip. Sliced.
 [[nodiscard]] Sprite Plate(Tone tone, float radius);
+/// The same for a rectangle twice the radius high, where a plate's gradient would show a step.
+[[nodiscard]] Sprite Pill(Tone tone, float radius);
 /// A bar across the screen, with its lip at the bottom. Sliced.
 [[nodiscard]] Sprite Bar(Tone tone);
 /// A tile's face: a square with a lip, not sliced, for any size.
