@@ -27,6 +27,14 @@ void BuildPopups(SceneObject& canvas) {
     BuildPolicyPopup(popups);
     BuildSelectLevelPopup(popups);
     BuildCrazyChallengePopup(popups);
+    BuildNewThemesPopup(popups);
+    BuildNotifyPopup(popups);
+    BuildRatePopup(popups);
+    BuildWinPopup(popups);
+    BuildUnlockChallengePopup(popups);
+    BuildDailyGiftPopup(popups);
+    BuildLuckyDrawPopup(popups);
+    BuildRewardPopups(popups);
 }
 
 SceneObject& AddScreen(SceneObject& canvas, std::string name) {

@@ -41,5 +41,14 @@ void BuildPausePopup(game::UIPopupController& popups);
 void BuildLosePopup(game::UIPopupController& popups);
 void BuildBoosterOfferPopup(game::UIPopupController& popups);
 void BuildTutorialPopup(game::UIPopupController& popups);
+void BuildNewThemesPopup(game::UIPopupController& popups);
+void BuildNotifyPopup(game::UIPopupController& popups);
+void BuildRatePopup(game::UIPopupController& popups);
+void BuildWinPopup(game::UIPopupController& popups);
+void BuildUnlockChallengePopup(game::UIPopupController& popups);
+void BuildDailyGiftPopup(game::UIPopupController& popups);
+void BuildLuckyDrawPopup(game::UIPopupController& popups);
+/// All four reveals: of a task, a chest, a daily gift and a spin.
+void BuildRewardPopups(game::UIPopupController& popups);
 
 }  // namespace scenes

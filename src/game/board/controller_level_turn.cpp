@@ -6,6 +6,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/controller_time.h"
 #include "game/flow/utilities.h"
+#include "game/popups/ui_win_popup.h"
 #include "game/progress/challenge_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/tracking/event_tracking.h"
@@ -233,6 +234,7 @@ void ControllerLevel::RecordNormalWin() {
 void ControllerLevel::UnlockChallenge() {
     ChallengeManager::Instance()->SetupChallengeWhenUnlocked();
     PlayerData::Instance()->SetIsChallengeUnlocked(true);
+    UIPopupController::Instance()->GetPopup<UIWinPopup>(PopupKind::Win)->showUnlockChallenge = true;
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/flow/game_ads.h"
 #include "game/flow/inert_components.h"
 #include "game/progress/challenge_manager.h"
+#include "game/progress/daily_gift_manager.h"
+#include "game/progress/task_manager.h"
 #include "game/progress/theme_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/screens/controller_ui_main_menu.h"
@@ -44,10 +46,12 @@ void Manager::InitData() {
                .challengeChestDataWrapper = OperationLevelData::LoadChallengeChestData(),
                .backgroundDataWrapper = OperationLevelData::LoadBackgroundData(),
                .dailyGiftDataWrapper = OperationLevelData::LoadDailyGiftData()};
+    TaskManager::Instance()->Init(tables_.taskDataWrapper, tables_.chestDataWrapper);
     MapManager::Instance()->Init(tables_.starMapDataWrapper);
     ChallengeManager::Instance()->Init(tables_.levelChallengeWrapper, tables_.challengeDataWrapper,
                                        tables_.challengeChestDataWrapper);
     ThemeManager::Instance()->InitThemes(tables_.backgroundDataWrapper);
+    DailyGiftManager::Instance()->Init(tables_.dailyGiftDataWrapper);
 }
 
 void Manager::OnStart() {
@@ -98,6 +102,7 @@ void Manager::OpenMainMenu(bool withPaused) {
     home.ButtonPlay->Object().SetActive(!withPaused);
     home.RefreshHomeUI();
     ShowScreen(GameState::Home);
+    if (lastState_ == GameState::InGame) DailyGiftManager::Instance()->CheckRewards();
     SoundManager::Instance()->StopBgMusic(kHomeMusicFadeTime);
     ads::CheckShowBanner();
 }

@@ -3,6 +3,7 @@
 #include "game/flow/controller_time.h"
 #include "game/flow/manager.h"
 #include "game/popups/ui_popup_controller.h"
+#include "game/progress/task_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/sound/sound_manager.h"
 #include "game/tutorial/tutorial_manager.h"
@@ -51,6 +52,7 @@ float Manager::AddRemainingTimeToScore() {
 }
 
 void Manager::RecordWin() {
+    TaskManager::Instance()->UpdateTaskProgressWin();
     UIPopupController::Instance()->StartWinPopupSequence();
 
     PlayerData& player = *PlayerData::Instance();

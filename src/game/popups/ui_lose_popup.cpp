@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_ads.h"
+#include "game/progress/task_manager.h"
 #include "game/screens/controller_ui_game_play.h"
 #include "game/sound/sound_manager.h"
 #include "game/tracking/screen_events.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr float kLoseRestingY = 50;
 
-float ChestShare() {
-    const PlayerData& player = *PlayerData::Instance();
-    const auto& chests = Manager::Instance()->Tables().chestDataWrapper.ChestDataList;
-    const ChestData* chest = FindById(chests, player.CurrentChestTaskID());
-    if (!chest || chest->cNum <= 0) return 0;
-    return Clamp01(static_cast<float>(player.CurrentChestTaskProgress()) / static_cast<float>(chest->cNum));
-}
-
 }  // namespace
 
 void UILosePopup::ShowPopup(bool doFadeIn) {
@@ -28,7 +21,7 @@ void UILosePopup::ShowPopup(bool doFadeIn) {
     levelTxt->text = ControllerUIGamePlay::Instance()->TextLevel2->text;
     failIcon->sprite = failIcons[timeUp ? 0 : 1];
     failText->text = timeUp ? "Time up!" : "The bomb exploded";
-    chestProgress->fillAmount = ChestShare();
+    chestProgress->fillAmount = TaskManager::Instance()->GetChestTaskProgressPercent();
     SlideIn(doFadeIn, kLoseRestingY).OnComplete([] { PlaySound(TypeAudio::BG_Fail); });
 
     TrackLevelEvent("game_scene_lose", PlayerData::Instance()->CurrentLevelID());

@@ -3,13 +3,26 @@
 #include "engine/core/static.h"
 #include "engine/time/tween.h"
 #include "engine/ui/widgets.h"
+#include "game/data/player_data.h"
 #include "game/data/tables.h"
+#include "game/flow/manager.h"
 #include "game/popups/ui_popup_base.h"
+#include "game/popups/ui_popup_new_themes.h"
+#include "game/progress/theme_manager.h"
 
 namespace game {
 namespace {
 
 Static<Ref<UIPopupController>> instance;
+
+/// The theme that the level just won unlocks; null when there is none, or the player owns it already.
+const ThemeView* NewlyUnlockedTheme() {
+    const ThemeManager& themes = *ThemeManager::Instance();
+    const int level = PlayerData::Instance()->CurrentLevelID();
+    if (!Manager::Instance()->IsNormalMode() || !themes.IsLevelUnlockThemes(level)) return nullptr;
+    const ThemeView* theme = themes.GetThemeViewByUnlockLevel(level);
+    return theme && !themes.IsThemeOwned(theme->id) ? theme : nullptr;
+}
 
 }  // namespace
 
@@ -49,7 +62,14 @@ void UIPopupController::FadeOutPanelBG() {
 }
 
 void UIPopupController::StartWinPopupSequence() {
-    DoShowPopup(ShowPopup::NotifyInGame, false);
+    const ThemeView* theme = NewlyUnlockedTheme();
+    if (!theme) {
+        DoShowPopup(ShowPopup::NotifyInGame, false);
+        return;
+    }
+    PlayerData::Instance()->UpdateListOwnedThemes(theme->id);
+    GetPopup<UIPopupNewThemes>(ShowPopup::NewThemes)->RefreshUI(*theme);
+    DoShowPopup(ShowPopup::NewThemes, true);
 }
 
 }  // namespace game

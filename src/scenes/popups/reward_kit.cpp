@@ -1,17 +1,15 @@
 #include "scenes/popups/reward_kit.h"
 
-#include <array>
-
 #include "engine/animation/animator.h"
+#include "scenes/board/mock_board.h"
 
 namespace scenes {
 
 using namespace kit;
 
 Sprite RewardIcon(game::EnumRewType type) {
-    constexpr std::array<std::string_view, game::kRewardTypeCount> kPictures{"Graphics/UI/coins", "💡", "🔀", "🪄",
-                                                                             "🎨"};
-    const auto* picture = game::EntryAt(kPictures, static_cast<int>(type));
+    if (type == game::EnumRewType::Coin) return Sprite::Load("Graphics/UI/coins");
+    const auto* picture = game::EntryAt(kBoosterPictures, static_cast<int>(type) - 1);
     return picture ? Sprite::Load(*picture) : Sprite();
 }
 

@@ -1,0 +1,99 @@
+#include "game/popups/reward_popups.h"
+
+#include "engine/animation/skeleton.h"
+#include "game/data/player_data.h"
+#include "game/flow/manager.h"
+#include "game/popups/ui_popup_lucky_draw.h"
+#include "game/popups/ui_popup_notify.h"
+#include "game/popups/ui_win_popup.h"
+#include "game/progress/challenge_manager.h"
+#include "game/progress/daily_gift_manager.h"
+#include "game/progress/task_manager.h"
+
+namespace game {
+namespace {
+
+/// From the moment a normal challenge's rewards have left.
+constexpr float kCrazyOfferDelay = 0.5f;
+
+}  // namespace
+
+void UIPopupReceiveRew::InitRewardUI(const TaskData& taskData, std::vector<RewardData> rewards) {
+    finishedTask_ = taskData;
+    Fill(std::move(rewards));
+}
+
+void UIPopupReceiveRew::OnTaken() {
+    const TaskData& nextTask = TaskManager::Instance()->SetupNewTask(finishedTask_);
+    DelayedCall(this, effectTime + timeHidePopup, [this, nextTask] {
+        Popups().GetPopup<UIPopupNotify>(PopupKind::NotifyInGame)->UpdateNewTaskUI(nextTask);
+    });
+}
+
+void UIPopupReceiveChestRew::InitRewardUI(const ChestData& taskData, std::vector<RewardData> rewards) {
+    isChallengeReward_ = false;
+    finishedTask_ = taskData;
+    Fill(std::move(rewards));
+}
+
+void UIPopupReceiveChestRew::InitRewardChallengeUI(std::vector<RewardData> rewards) {
+    isChallengeReward_ = true;
+    Fill(std::move(rewards));
+}
+
+void UIPopupReceiveChestRew::OnTaken() {
+    if (!isChallengeReward_) {
+        TaskManager::Instance()->SetupNewChestTask(finishedTask_);
+        return;
+    }
+    PlayerData& player = *PlayerData::Instance();
+    player.ReceivedChallengeRewards();
+    if (player.GetUserChallengeData().isCrazyChallenge) return;
+    DelayedCall(this, effectTime + kCrazyOfferDelay, [] { ChallengeManager::Instance()->ShowCrazyChallengePopup(); });
+}
+
+void UIPopupReceiveChestRew::Leave() {
+    HidePopup(Manager::Instance()->State() == Manager::GameState::ChallengeMap);
+}
+
+void UIPopupReceiveChestRew::OnHidden() {
+    if (!isChallengeReward_) Popups().GetPopup<UIWinPopup>(PopupKind::Win)->AfterUpdateChestProgress();
+}
+
+UIPopupReceiveDailyGiftRew::UIPopupReceiveDailyGiftRew()
+    : UIPopupReward({.clickEvent = "receive_reward_dailygift_click",
+                     .closedClip = "Idle_before",
+                     .openedClip = "Idle_after",
+                     .dim = Dim::Unused}) {}
+
+void UIPopupReceiveDailyGiftRew::InitRewardUI(int id, std::vector<RewardData> rewards) {
+    id_ = id;
+    Fill(std::move(rewards));
+}
+
+void UIPopupReceiveDailyGiftRew::ShowPopup(bool doFadeIn) {
+    GiftBoxAnim().color.a = 1;
+    GiftBoxAnim().SetSkin(std::to_string(id_));
+    UIPopupReward::ShowPopup(doFadeIn);
+}
+
+void UIPopupReceiveDailyGiftRew::OnTaken() {
+    DailyGiftManager::MarkCredited();
+}
+
+void UIPopupReceiveDailyGiftRew::Leave() {
+    TweenFade(this, GiftBoxAnim(), 0, timeHidePopup);
+    HidePopup(false);
+}
+
+void UIPopupReceiveDailyGiftRew::OnHidden() {
+    Popups().DoHidePopup(PopupKind::DailyGift, true);
+}
+
+void UIPopupReceiveLuckyWheelRew::Leave() {
+    HidePopup(false);
+    const auto resetWheel = [this] { Popups().GetPopup<UIPopupLuckyDraw>(PopupKind::LuckyDraw)->ResetWheel(); };
+    DelayedCall(this, timeHidePopup, resetWheel, Clock::Unscaled);
+}
+
+}  // namespace game
