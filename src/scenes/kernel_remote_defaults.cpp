@@ -13,22 +13,28 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 
 /// Texts that do nothing until an operator sets them.
-constexpr sdk::RemoteConfigKey kEmptyTexts[] = {remote_level_data,        force_update,
-                                                campaign_segment,         payer_segment,
-                                                ignore_inter_by_log_name, admob_banner_ad_id,
-                                                admob_inter_ad_id,        admob_rewarded_ad_id,
-                                                admob_open_ad_id,         admob_native_banner_ad_id,
-                                                admob_collapsible_ad_id,  admob_native_ad_id,
-                                                pam_admob_banner_id,      pam_admob_interstitial_id,
-                                                pam_admob_rewarded_id,    pam_admob_open_id,
-                                                pam_admob_native_id,      pam_admob_collapsible_id,
-                                                pam_admob_nativeads_id};
+constexpr sdk::RemoteConfigKey kEmptyTexts[] = {
+    payer_segment,        ignore_inter_by_log_name, admob_banner_ad_id,        admob_inter_ad_id,
+    admob_rewarded_ad_id, admob_open_ad_id,         admob_native_banner_ad_id, admob_collapsible_ad_id,
+    admob_native_ad_id,   pam_admob_banner_id,      pam_admob_interstitial_id, pam_admob_rewarded_id,
+    pam_admob_open_id,    pam_admob_native_id,      pam_admob_collapsible_id,  pam_admob_nativeads_id};
+
+/// Such an entry is never cached, so what an operator withdraws is gone with the next fetch.
+sdk::RemoteConfigDefaultByKey JsonDefault(sdk::RemoteConfigKey key, std::string resource) {
+    sdk::RemoteConfigDefaultByKey entry(key, "");
+    entry.dataType = sdk::DataType::Json;
+    entry.jsonTextAsset = std::move(resource);
+    return entry;
+}
 
 sdk::DefaultRemoteDatabase SharedDefaults() {
     sdk::DefaultRemoteDatabase shared;
     shared.defaultConfigs = {
         {check_internet_time_gap, 30},
         {log_ads_state, false},
+        JsonDefault(force_update, "Remote/force_update"),
+        JsonDefault(remote_level_data, "Remote/no_level_pack"),
+        JsonDefault(campaign_segment, "campaign_segment"),
 
         {gdpr_reset, false},
         {gdpr_ignore, false},

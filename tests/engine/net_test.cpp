@@ -1,0 +1,129 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/host/settings.h"
+#include "engine/net/asset_bundle.h"
+#include "engine/net/crypto.h"
+#include "engine/net/web_request.h"
+#include "engine/storage/journal.h"
+#include "engine/storage/resources.h"
+#include "support/app_test.h"
+#include "support/loopback_server.h"
+
+namespace support {
+namespace {
+
+using testing::HasSubstr;
+using Manner = LoopbackServer::Manner;
+
+class Web : public AppTest {
+protected:
+    void SetUp() override {
+        Launch([] {});
+    }
+
+    WebResponse Get(const std::string& url, WebOptions options = {}) {
+        const WebRequest request(url, options);
+        return WaitForThreads([&] { return request.IsDone(); }) ? request.Response() : WebResponse{};
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(Web, FollowsRedirectsButNeverToAFileOrAnotherProtocol) {
+    const std::string file = "file://" + dataFolder + "/note";
+    WriteFile(dataFolder + "/note", "private");
+    server.Serve("/page", {"hello"});
+    server.Serve("/moved", {.status = 302, .headers = {{"Location", server.Url("/page")}}});
+    server.Serve("/trap", {.status = 302, .headers = {{"Location", file}}});
+
+    EXPECT_EQ(Get(server.Url("/moved")).body, "hello");
+    EXPECT_EQ(Get(file).body, "private");
+    EXPECT_FALSE(Get(file, {.allowFiles = false}).Succeeded());
+    EXPECT_FALSE(Get(server.Url("/trap")).Succeeded());
+    EXPECT_THAT(Get("gopher://127.0.0.1/").error, HasSubstr("protocol"));
+}
+
+TEST_F(Web, ABadAnswerIsAnErrorWithoutABody) {
+    server.Serve("/large", {std::string(5000, 'x')});
+    server.Serve("/cut", {.body = "0123456789", .manner = Manner::CutOff});
+    server.Serve("/broken", {"sorry", 500});
+    for (const char* path : {"/large", "/cut", "/broken", "/missing"}) {
+        const WebResponse response = Get(server.Url(path), {.maxBytes = 4999});
+        EXPECT_FALSE(response.Succeeded()) << path;
+        EXPECT_EQ(response.body, "") << path;
+    }
+    EXPECT_TRUE(Get(server.Url("/large"), {.maxBytes = 5000}).Succeeded());
+
+    Settings::Patch(R"({"device":{"network":"none"}})");
+    EXPECT_EQ(Get(server.Url("/large")).error, "no network");
+}
+
+TEST_F(Web, ASilentServerTimesOutOrIsCancelled) {
+    server.Serve("/slow", {.manner = Manner::Silent});
+    WebRequest request(server.Url("/slow"), {.timeout = 600});
+    ASSERT_TRUE(WaitForThreads([&] { return server.Requests("/slow") == 1; }));
+    EXPECT_FALSE(request.IsDone());
+    request.Cancel();
+    ASSERT_TRUE(WaitForThreads([&] { return request.IsDone(); }));
+    EXPECT_EQ(request.Response().error, "cancelled");
+
+    EXPECT_THAT(Get(server.Url("/slow"), {.timeout = 0.05}).error, HasSubstr("Timeout"));
+}
+
+TEST_F(Web, NeitherABundlesNameNorItsEntriesReachOutsideTheCache) {
+    server.Serve("/pack", {MakeZip({{"../../escaped.txt", "out"}, {dataFolder + "/absolute.txt", "out"}})});
+    const std::vector<std::string> names{"..", "../escaped", dataFolder + "/absolute", std::string(999, 'n')};
+    for (const std::string& name : names) {
+        const BundleRequest request(server.Url("/pack"), name);
+        ASSERT_TRUE(WaitForThreads([&] { return request.IsDone(); }));
+        EXPECT_TRUE(request.Bundle()) << name;
+    }
+
+    std::size_t cached = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+        EXPECT_NE(entry.path().extension(), ".txt");
+        if (entry.path().extension() != ".zip") continue;
+        EXPECT_EQ(entry.path().parent_path(), dataFolder + "/cache");
+        ++cached;
+    }
+    EXPECT_EQ(cached, names.size());
+}
+
+TEST(Bundles, AZipThatUnpacksToTooMuchIsRefused) {
+    const std::string half(AssetBundle::kMaxUnpackedBytes / 2 + 1, ' ');
+    std::string reason;
+    EXPECT_FALSE(AssetBundle::Unpack(MakeZip({{"a", half}, {"b", half}}), reason));
+    EXPECT_THAT(reason, HasSubstr("entry 1"));
+}
+
+TEST(Digests, MatchThePublishedExamples) {
+    EXPECT_EQ(HexDigest(DigestKind::Md5, "abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HexDigest(DigestKind::Sha1, "abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(HexDigest(DigestKind::Sha256, "abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+using Journals = AppTest;
+
+TEST_F(Journals, RotateAtTheirSizeAndLoseNoLineAtTheEnd) {
+    {
+        Journal journal(dataFolder + "/story.jsonl", 10);
+        for (const char* line : {"one", "two", "three"}) journal.Append(line);
+    }
+    EXPECT_EQ(ReadFile(dataFolder + "/story.1.jsonl"), "one\ntwo\n");
+    EXPECT_EQ(ReadFile(dataFolder + "/story.jsonl"), "three\n");
+}
+
+TEST_F(Journals, AFailingWriteIsLoggedOnce) {
+    Launch([] {});
+    Journal journal("/dev/full");
+    for (const char* line : {"one", "two"}) {
+        journal.Append(line);
+        journal.Flush();
+    }
+    EXPECT_EQ(CountLogged("Cannot write /dev/full"), 1);
+}
+
+}  // namespace
+}  // namespace support
