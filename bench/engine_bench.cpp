@@ -166,21 +166,25 @@ void InWindow(benchmark::State& state, void (*build)()) {
     application.Frame();
     std::vector<double> frames;
     const double start = host->RealTime();
-    const std::clock_t startOfProcessor = std::clock();
+    std::clock_t processorWhenSettled = 0;
+    double timeWhenSettled = 0;
     for ([[maybe_unused]] auto round : state) {
         frames.push_back(MillisecondsOf([&] {
             if (frames.empty()) Scene::Build(build);
             application.Frame();
         }));
         host->WaitForNextFrame();
+        if (frames.size() != kWarmUpFrames) continue;
+        processorWhenSettled = std::clock();
+        timeWhenSettled = host->RealTime();
     }
     const double seconds = host->RealTime() - start;
     std::ranges::sort(frames);
     state.counters["fps"] = static_cast<double>(frames.size()) / seconds;
     state.counters["median_ms"] = frames[frames.size() / 2];
     state.counters["worst_ms"] = frames.back();
-    state.counters["core_percent"] =
-        100.0 * static_cast<double>(std::clock() - startOfProcessor) / CLOCKS_PER_SEC / seconds;
+    const double processorSeconds = static_cast<double>(std::clock() - processorWhenSettled) / CLOCKS_PER_SEC;
+    state.counters["core_percent"] = 100 * processorSeconds / (host->RealTime() - timeWhenSettled);
 }
 
 void FiveSeconds(benchmark::internal::Benchmark* run) {

@@ -28,6 +28,11 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Without any of these SDL would probe for displays, whose libraries complain on the terminal.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
 /// SDL falls back on these drivers when it finds no display, and the game would then run unseen.
 bool IsUnseenByAccident() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -68,7 +73,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
     std::unique_ptr<WindowHost> host(new WindowHost);
     host->startTime_ = SteadySeconds();
     host->nextSeed_ = options.seed ? *options.seed : std::random_device()();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenByAccident()) {
+    if (!IsDisplayNamed() || SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenByAccident()) {
         reason = "there is no display (with SDL_VIDEODRIVER=dummy the game runs without one)";
         return nullptr;
     }

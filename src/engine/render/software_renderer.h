@@ -1,7 +1,7 @@
 #pragma once
 
 /// Drawing without a GPU: for screenshots, for composing pictures, and for windows on machines that have none.
-/// SDL's own software renderer cannot filter triangles or blend premultiplied pixels, and is several times slower.
+/// SDL's own software renderer cannot filter triangles or blend premultiplied pixels.
 
 #include "engine/render/draw_list.h"
 

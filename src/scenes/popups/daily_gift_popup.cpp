@@ -34,7 +34,7 @@ UIDailyGiftItem& AddDayBox(SceneObject& strip, int day) {
     box.dayTxt = InkLabel(object, "Label", "Day " + number, 46, At({0, 102}, {200, 60}));
 
     SceneObject& tick =
-        Picture(object, "Claimed", Plate(Tone::Main, 40), At({-34, 44}, Vec2(80), kBottomRight)).Object();
+        Picture(object, "Claimed", Pill(Tone::Main, 40), At({-34, 44}, Vec2(80), kBottomRight)).Object();
     Picture(tick, "Check", Symbol(Glyph::Check), Filling(16));
     box.openedMark = tick;
     return box;

@@ -19,13 +19,13 @@ constexpr float kLowerRow = -36;
 constexpr float kBoosterPitch = 230;
 
 GameBar::ModeSprites SpritesFor(Tone bars, Tone pause) {
-    return {.topBar = Bar(bars), .bottomBar = Bar(bars), .pauseButton = Slab(pause), .levelLabel = Plate(bars, 36)};
+    return {.topBar = Bar(bars), .bottomBar = Bar(bars), .pauseButton = Slab(pause), .levelLabel = Pill(bars, 36)};
 }
 
 void AddLevel(GameBar& bar, SceneObject& top) {
     bar.BorderLevel = Group(top, "BorderLevel", At({}, {340, 76}));
     bar.borderLevelPos = {Vec2(-10, kUpperRow), Vec2(-160, kUpperRow)};
-    bar.LevelLabel = Picture(*bar.BorderLevel, "LevelLabel", Plate(Tone::Second, 36), Filling());
+    bar.LevelLabel = Picture(*bar.BorderLevel, "LevelLabel", Pill(Tone::Second, 36), Filling());
     bar.TextLevel2 = Label(*bar.BorderLevel, "TextLevel2", "", 50, Filling(20, 0, 20, 0));
 }
 
