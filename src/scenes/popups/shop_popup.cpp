@@ -49,6 +49,12 @@ SnapScrollView& AddCarousel(SceneObject& parent, std::string name, float y, floa
     return view;
 }
 
+/// The blue shelf on which the wares lie, from `top` down past the bottom of any screen.
+void AddShelf(SceneObject& tab, float top) {
+    constexpr float kDepth = 1500;
+    Picture(tab, "Shelf", Bar(Tone::Second), {{0, top - kDepth / 2}, {0, kDepth}, kLeft, kRight}).Object().SetScale({1, -1});
+}
+
 Place PanelPlace(int index, Vec2 size) {
     return At({size.x * static_cast<float>(index), 0}, size, kLeft);
 }
@@ -62,7 +68,7 @@ void BuildThemeItem(SceneObject& root) {
     item.themePrice = Counter(root, "Price", Coin(), mark);
     item.themePrice->Object().Parent()->Get<Image>()->color = kWell;
     item.status = {Badge(root, "InUse", "In use", Tone::Main, mark).Object().Parent(),
-                   Badge(root, "Owned", "Owned", Tone::Second, mark).Object().Parent(),
+                   Badge(root, "Owned", "Owned", Tone::Crazy, mark).Object().Parent(),
                    item.themePrice->Object().Parent()};
 }
 
@@ -91,9 +97,9 @@ void AddThemePreview(SceneObject& tab, Shop& shop) {
 }
 
 void AddThemesTab(SceneObject& tab, Shop& shop) {
-    constexpr float kShelfY = -395;
+    constexpr float kShelfY = -408;
     AddThemePreview(tab, shop);
-    Picture(tab, "Shelf", Sprite(), {{0, kShelfY}, {0, 380}, kLeft, kRight}, kWell.WithAlpha(0.25f));
+    AddShelf(tab, kShelfY + 214);
     Picture(tab, "Focus", Plate(Tone::Accent, 34), At({0, kShelfY}, {kThemePitch - 4, 372}));
     shop.scrollSnap = AddCarousel(tab, "Themes", kShelfY, 380);
     shop.scrollSnap->onPanelSelected.Wire(shop, &Shop::OnScrollSnapSelected);
@@ -103,7 +109,7 @@ void AddThemesTab(SceneObject& tab, Shop& shop) {
 
 void AddBoosterRow(SceneObject& tab, Shop& shop, int id) {
     const BoosterLook& look = kBoosters[id];
-    const Place place = At({0, 10 - 170 * static_cast<float>(id)}, {900, 160});
+    const Place place = At({0, -2 - 168 * static_cast<float>(id)}, {900, 160});
     SceneObject& row = Picture(tab, look.name, Slab(Tone::Card), place).Object();
     Picture(row, "Icon", shop.itemSprs[id], At({90, 8}, {104, 104}, kLeft));
     shop.remainingCountTexts[id] = Badge(row, "Count", "", Tone::Danger, At({146, -30}, {76, 48}, kLeft));
@@ -118,7 +124,8 @@ void AddBoosterRow(SceneObject& tab, Shop& shop, int id) {
 }
 
 void AddBoostersTab(SceneObject& tab, Shop& shop) {
-    constexpr float kCarouselY = 420;
+    constexpr float kCarouselY = 435;
+    AddShelf(tab, 116);
     shop.scrollSnapItem = AddCarousel(tab, "Boosters", kCarouselY, 300);
     shop.scrollSnapItem->onPanelSelected.Wire(shop, &Shop::OnScrollSnapItemSelected);
     for (int id = 0; id < std::ssize(kBoosters); ++id) {
@@ -137,8 +144,8 @@ void AddBoostersTab(SceneObject& tab, Shop& shop) {
     shop.previewBuyBtn->onClick.Wire(shop, &Shop::OnPreviewBuyButtonClick);
     shop.previewPrice = shop.previewBuyBtn->Object().GetInChildren<Text>();
     shop.previewText = Template("Bought", [](SceneObject& root) {
-        Put(root, At({110, 30}, {200, 120}));
-        Label(root, "Label", "+1", 100, Filling(), ShadesOf(Tone::Main).lip);
+        Put(root, At({0, 30}, {200, 120}));
+        Label(root, "Label", "+1", 110, Filling());
     });
 }
 
@@ -149,7 +156,7 @@ void AddTabButtons(SceneObject& page, Shop& shop) {
     };
     shop.themesBtn = tabButton("Themes", "🏞", -1);
     shop.themesBtn->onClick.Wire(shop, &Shop::TabThemesClick, true);
-    shop.shopBtn = tabButton("Boosters", "⚡", 1);
+    shop.shopBtn = tabButton("Boosters", "🚀", 1);
     shop.shopBtn->onClick.Wire(shop, &Shop::TabShopClick, true);
     shop.tabThemeSprs = shop.tabShopSprs = {Slab(Tone::Accent), Slab(Tone::Second)};
 }

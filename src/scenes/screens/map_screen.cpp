@@ -20,13 +20,13 @@ namespace {
 
 using namespace kit;
 
-constexpr float kLandSize = 560;
+constexpr float kLandSize = 600;
 /// From one land up to the next.
-constexpr float kPitch = 600;
+constexpr float kPitch = 660;
 /// Below the middle of the first land, and above that of the last.
-constexpr float kMargin = 440;
+constexpr float kMargin = 470;
 /// How far from the middle the lands stand, in turn. Neighbours are on opposite sides.
-constexpr std::array kWinding{-235.f, 225.f, -190.f, 245.f, -245.f, 195.f};
+constexpr std::array kWinding{-225.f, 215.f, -185.f, 235.f, -235.f, 190.f};
 constexpr std::array kTravellers{"🎈", "🕊", "🪁", "🦋", "🛩", "🌈", "🦅"};
 
 float SideOf(std::size_t index) {
@@ -78,27 +78,32 @@ void AddScenery(SceneObject& stretch, std::size_t index) {
     AddSwing(traveller.Object(), AnimationClip::Property::Y, 110 + variation / 2, 136 + variation / 2, 3.4f);
 }
 
-Template LandLabel(std::string name, std::string_view icon) {
-    return Template(std::move(name), [icon](SceneObject& root) {
-        const float indent = icon.empty() ? 0 : 44;
-        Put(root, At({}, {icon.empty() ? 300 : 190, 46}));
-        root.Add<game::UILandElement>().elementText = Label(root, "Value", "", 36, Filling(indent, 0, 0, 0));
-        if (!icon.empty()) Picture(root, "Icon", icon, At({22, 2}, {46, 46}, kLeft));
-    });
+/// The first line of the sign that stands on an unlocked land's name, with the sign's board.
+void BuildLevelLabel(SceneObject& root) {
+    Put(root, At({}, {280, 46}));
+    Picture(root, "Frame", Rounded(28), At({0, -19}, {300, 110}), ShadesOf(Tone::Accent).lip);
+    Picture(root, "Board", Plate(Tone::Card, 24), At({0, -19}, {290, 100}));
+    root.Add<game::UILandElement>().elementText = InkLabel(root, "Value", "", 35, Filling(8, 0, 8, 0));
+}
+
+void BuildStarLabel(SceneObject& root) {
+    Put(root, At({}, {200, 46}));
+    Picture(root, "Icon", "Graphics/UI/star", At({24, 6}, {46, 46}, kLeft));
+    root.Add<game::UILandElement>().elementText = InkLabel(root, "Value", "", 35, Filling(50, -4, 0, 4));
 }
 
 game::UILandView& AddLand(SceneObject& stretch, const game::StarMapData& record, float side) {
-    constexpr float kNameY = -238;
-    SceneObject& object = Group(stretch, fmt::format("Land{}", record.id), At({side, 0}, Vec2(kLandSize - 40)));
+    constexpr float kNameY = -262;
+    SceneObject& object = Group(stretch, fmt::format("Land{}", record.id), At({side, 0}, Vec2(kLandSize)));
     auto& land = object.Add<game::UILandView>();
     auto& button = object.Add<Button>();
     button.colors.disabled = kWhite;
     Blocker(object, "Touch");
-    land.landImg = Picture(object, "Picture", game::MapManager::LoadLandSprite(record.id, false), Filling(-20));
+    land.landImg = Picture(object, "Picture", game::MapManager::LoadLandSprite(record.id, false), Filling());
     button.image = land.landImg;
 
-    Picture(object, "NamePlate", Rounded(30), At({0, kNameY - 4}, {380, 60}), kWell.WithAlpha(0.88f));
-    land.landName = Label(object, "Name", "", 38, At({0, kNameY - 3}, {344, 56}));
+    Picture(object, "NamePlate", Rounded(30), At({0, kNameY - 6}, {400, 68}), kWell);
+    land.landName = Label(object, "Name", "", 42, At({0, kNameY - 6}, {360, 60}));
     land.lockIcon = Picture(object, "Lock", "🔒", At({0, kNameY + 84}, {92, 92})).Object();
     return land;
 }
@@ -106,8 +111,8 @@ game::UILandView& AddLand(SceneObject& stretch, const game::StarMapData& record,
 void AddLands(ScrollView& view, game::MapManager& map) {
     const std::vector<game::StarMapData> records = game::OperationLevelData::LoadStarMapData().StarMapDataList;
     PrepareScrolling(view, 2 * kMargin + kPitch * (static_cast<float>(records.size()) - 1));
-    const Template levelLabel = LandLabel("Levels", "");
-    const Template starLabel = LandLabel("Stars", "Graphics/UI/star");
+    const Template levelLabel("Levels", BuildLevelLabel);
+    const Template starLabel("Stars", BuildStarLabel);
 
     // From the top down, so that each trail passes behind the land that it leaves.
     map.uILandViews.resize(records.size());
@@ -143,7 +148,7 @@ void BuildMapScreen(SceneObject& root, game::ControllerUIMainMenu& home) {
 
     SceneObject& bar = AddPageBar(root, Tone::Second);
     home.ButtonCloseMap = AddBackButton(bar);
-    map.highestLevel = Counter(bar, "HighestLevel", Sprite::Load("🚩"), At({-490, 6}, {250, 80}, kRight));
+    map.highestLevel = Counter(bar, "HighestLevel", Sprite::Load("👑"), At({-490, 6}, {250, 80}, kRight));
     map.coinTxt = AddCoinCounter(bar, {-170, 6}, kRight);
 }
 

@@ -4,6 +4,9 @@ namespace scenes {
 
 using namespace kit;
 
+/// Dull enough to tell from a full star at a glance, on sand as on grass.
+constexpr Color kEmptyStarShade = Color::Hex(0xc6cbe0);
+
 SceneObject& AddPageBar(SceneObject& page, Tone tone) {
     Image& bar = Picture(page, "Bar", Bar(tone), AlongTop(kPageBarHeight));
     bar.takesPointer = true;
@@ -23,7 +26,7 @@ game::StarMarks AddStarMarks(SceneObject& parent, Vec2 position, float size) {
     for (int i = 0; i < game::kStarsPerLevel; ++i) {
         const auto side = static_cast<float>(i - 1);
         const Place place = At(position + Vec2(side * 0.92f, side * side * 0.14f) * size, Vec2(size));
-        Picture(parent, "EmptyStar", "Graphics/UI/star_empty", place);
+        Picture(parent, "EmptyStar", Sprite::Load("Graphics/UI/star_empty"), place, kEmptyStarShade);
         marks[i] = Picture(parent, "Star" + std::to_string(i + 1), "Graphics/UI/star", place).Object();
     }
     return marks;
