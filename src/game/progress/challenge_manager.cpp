@@ -147,6 +147,8 @@ void ChallengeManager::ShowChest() {
     const ChallengeChestData* chest = GetRandomChallengeChest(Stored().isCrazyChallenge);
     if (!chest) return Log::Error("There is no chest for this kind of challenge");
     UIPopupController& popups = *UIPopupController::Instance();
+    popups.GetPopup<UIPopupReceiveChestRew>(PopupKind::ReceiveChestRew)
+        ->InitRewardChallengeUI(GetChestRewardDatas(*chest));
     popups.DoShowPopup(PopupKind::ReceiveChestRew, false);
 }
 

@@ -52,7 +52,9 @@ SnapScrollView& AddCarousel(SceneObject& parent, std::string name, float y, floa
 /// The blue shelf on which the wares lie, from `top` down past the bottom of any screen.
 void AddShelf(SceneObject& tab, float top) {
     constexpr float kDepth = 1500;
-    Picture(tab, "Shelf", Bar(Tone::Second), {{0, top - kDepth / 2}, {0, kDepth}, kLeft, kRight}).Object().SetScale({1, -1});
+    Picture(tab, "Shelf", Bar(Tone::Second), {{0, top - kDepth / 2}, {0, kDepth}, kLeft, kRight})
+        .Object()
+        .SetScale({1, -1});
 }
 
 Place PanelPlace(int index, Vec2 size) {
