@@ -138,8 +138,7 @@ void ControllerLevel::RemoveItem(Item& item, bool isHammer) {
 }
 
 void ControllerLevel::AfterBonusRemoval() {
-    // A turn that is still playing out gives the button back itself.
-    if (endTurn_ || !movingDelay_.IsRunning()) ControllerUIGamePlay::Instance()->ActiveHintButton(true);
+    ControllerUIGamePlay::Instance()->ActiveHintButton(true);
     CheckAvailableItems();
 }
 

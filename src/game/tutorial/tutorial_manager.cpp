@@ -18,6 +18,7 @@ constexpr float kPressedHandScale = 1.5f;
 constexpr float kHandPressTime = 0.25f;
 constexpr float kHandMoveTime = 0.5f;
 constexpr float kPointingDistance = 100;
+constexpr float kFarthestPointing = 1.5f;
 
 }  // namespace
 
@@ -158,6 +159,7 @@ void TutorialManager::HighLightTutUI() {
     if (!highlighted_) return;
     lastUIParents_ = highlighted_->Parent();
     lastUIPosition_ = highlighted_->AnchoredPosition();
+    lastUILocalPosition_ = highlighted_->LocalPosition();
     highlighted_->SetParent(tutUIPanel.Get());
     if (!currentStepData_->isShowHandTutUI) return;
 
@@ -165,10 +167,18 @@ void TutorialManager::HighLightTutUI() {
     const Vec2 away{0, currentStepData_->handRotate > 0 ? kPointingDistance : -kPointingDistance};
     hand.SetActive(true);
     hand.SetRotation(currentStepData_->handRotate);
-    hand.SetPosition(highlighted_->Position());
-    hand.SetAnchoredPosition(hand.AnchoredPosition() + away);
-    TweenAnchoredMove(hands_, hand, hand.AnchoredPosition() + away / 2.f, kHandMoveTime)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    handOffset_ = away;
+    TweenValue(hands_, 1, kFarthestPointing, kHandMoveTime, [this, away](float share) {
+        handOffset_ = away * share;
+    }).SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+void TutorialManager::OnLayout() {
+    if (!highlighted_) return;
+    // Its place moves when the window is resized or a banner arrives.
+    highlighted_->SetPosition(lastUIParents_->LocalToWorld() * lastUILocalPosition_);
+    handTutUI->SetPosition(highlighted_->Position());
+    handTutUI->SetAnchoredPosition(handTutUI->AnchoredPosition() + handOffset_);
 }
 
 void TutorialManager::DiableHighLightUI() {

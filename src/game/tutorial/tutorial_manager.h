@@ -101,6 +101,7 @@ public:
     Vec2 tutHandOffset{1, -1};
 
 private:
+    void OnLayout() override;
     Routine BeginStep(int tutStep, float delay, Ref<SceneObject> wrongSign);
     void DoTutorialStep(int tutStep);
     Routine OpenDialog();
@@ -121,6 +122,9 @@ private:
     Ref<SceneObject> highlighted_;
     Ref<SceneObject> lastUIParents_;
     Vec2 lastUIPosition_;
+    Vec2 lastUILocalPosition_;
+    /// From the widget to the pointing hand.
+    Vec2 handOffset_;
 };
 
 }  // namespace game

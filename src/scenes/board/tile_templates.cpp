@@ -44,11 +44,11 @@ SceneObject& AddSelection(SceneObject& picture) {
 
 Image& AddBombCard(SceneObject& picture) {
     const Sprite ring = Sprite::Load("Graphics/UI/ring");
-    const Place around = At({}, Vec2(2.2f));
+    const Place around = At({}, Vec2(2.3f));
     const Shades red = ShadesOf(Tone::Danger);
     SceneObject& card = picture.AddChild("BombCard");
     card.SetDepth(kCounterDepth);
-    Picture(card, "Track", ring, around, red.top.WithAlpha(0.45f));
+    Picture(card, "Track", ring, around, red.top.WithAlpha(0.7f));
     Image& counter = Picture(card, "Counter", ring, around, red.lip);
     counter.fill = Image::Fill::Radial;
 
@@ -91,7 +91,7 @@ Template TileTemplate() {
         item.StarEffect = sparkle;
         item.runItem = run;
         item.flyItem = fly;
-        item.tutColors = {kWhite, Color::Hex(0x8792a8)};
+        item.tutColors = {kWhite, Color::Hex(0x8e9cc0)};
     });
 }
 

@@ -52,7 +52,7 @@ game::TutorialData Paths() {
             .disableAllBooster = true,
             .disableTime = true,
             .tutorialStepDatas = {
-                Pair({11, 13}, "Tap two matching tiles to join them."),
+                Pair({11, 13}, "Tap two matching tiles\nto join them."),
                 Pair({8, 19}, "The path can turn a corner."),
                 Pair({0, 4}, "It can turn twice, and even go round the outside."),
                 BlockedPair({1, 7}, "But it cannot pass through other tiles. Try it!"),

@@ -14,9 +14,11 @@ using GameBar = game::ControllerUIGamePlay;
 constexpr float kTopHeight = 230;
 constexpr float kBottomHeight = 236;
 /// The rows of the top bar, from its middle.
-constexpr float kUpperRow = 58;
-constexpr float kLowerRow = -36;
+constexpr float kUpperRow = 62;
+constexpr float kLowerRow = -38;
 constexpr float kBoosterPitch = 230;
+/// Darkens a picture so that it seems to lie in the bar.
+constexpr Color kSunken = Color::Hex(0x6078a8);
 
 GameBar::ModeSprites SpritesFor(Tone bars, Tone pause) {
     return {.topBar = Bar(bars), .bottomBar = Bar(bars), .pauseButton = Slab(pause), .levelLabel = Pill(bars, 36)};
@@ -32,17 +34,17 @@ void AddLevel(GameBar& bar, SceneObject& top) {
 void AddScore(GameBar& bar, SceneObject& top) {
     constexpr Vec2 kStarSize{72, 72};
     bar.BorderScore = Group(top, "BorderScore", At({}));
-    bar.borderScorePos = {Vec2(10, kLowerRow), Vec2(0, kLowerRow)};
-    bar.ScoreArea = Group(*bar.BorderScore, "ScoreArea", At({-282, 0}, {110, 70}));
+    bar.borderScorePos = {Vec2(0, kLowerRow), Vec2(0, kLowerRow)};
+    bar.ScoreArea = Group(*bar.BorderScore, "ScoreArea", At({-274, 0}, {110, 70}));
     bar.TextScore2 = Label(*bar.ScoreArea, "TextScore2", "0", 48, Filling());
     bar.TextScore2->style.horizontal = HorizontalAlign::Right;
 
     bar.TopScoreNormal = Group(*bar.BorderScore, "TopScoreNormal");
-    bar.ImageScoreFill = ProgressBar(*bar.TopScoreNormal, "StarBar", Tone::Accent, At({}, {430, 46}), kWell);
+    bar.ImageScoreFill = ProgressBar(*bar.TopScoreNormal, "StarBar", Tone::Accent, At({}, {410, 46}), kWell);
     for (std::size_t i = 0; i < bar.RectStars.size(); ++i) {
-        SceneObject& mark =
-            Picture(bar.ImageScoreFill->Object(), "StarMark", "Graphics/UI/star_empty", At({}, kStarSize, kLeft))
-                .Object();
+        SceneObject& mark = Picture(bar.ImageScoreFill->Object(), "StarMark", Sprite::Load("Graphics/UI/star_empty"),
+                                    At({}, kStarSize, kLeft), kSunken)
+                                .Object();
         bar.RectStars[i] = mark;
         bar.starsActive2[i] = Picture(mark, "LitStar", "Graphics/UI/star", Filling()).Object();
         bar.starEffects2[i] = Group(mark, "StarEffect", At({})).Add<Skeleton>("Graphics/Rigs/star");

@@ -1,0 +1,190 @@
+#include <map>
+
+#include "drawn_board.h"
+#include "engine/core/random.h"
+#include "engine/ui/widgets.h"
+
+namespace game {
+namespace {
+
+using rules::Cell;
+using support::Bot;
+using testing::ElementsAre;
+using Boosters = DrawnBoard;
+
+TEST_F(Boosters, APairThatOnlyTheCompleteSearchFindsIsHintedAndNotShuffledAway) {
+    Deal({"#######", "###...A", "#.#.#.#", "A...###", "#######"});
+    for (const auto& item : Board().ItemList()) ASSERT_FALSE(item->CheckHint(false));
+    Wait(4);
+    EXPECT_EQ(Player().UseBoosterCount(), 0) << "a shuffle would count";
+    Tap("ButtonHint");
+    EXPECT_EQ(Board().HintItems().size(), 2u);
+    EXPECT_EQ(TextOf("ButtonHint"), "14");
+}
+
+TEST_F(Boosters, AHintThatMarksNothingIsFreeAndTheBoardThenShufflesItself) {
+    Deal({"AB", "BA"});
+    Touch("ButtonHint");
+    EXPECT_EQ(Player().UserHintCount(), 15);
+    Wait(2.5);
+    EXPECT_FALSE(Bot::Pairs(Bot::Look()).empty());
+    EXPECT_EQ(Player().UserShuffleCount(), 3);
+}
+
+TEST_F(Boosters, AHintSurvivesPicksIsPaidOnceAndGoesWithTheNextPair) {
+    Deal({"AABBCC"});
+    Tap("ButtonHint");
+    bot.Tap(Cell{4, 0});
+    Touch("ButtonHint");
+    EXPECT_TRUE(Find("0_0/Hint"));
+    EXPECT_EQ(Player().UserHintCount(), 14);
+    bot.Tap(Cell{5, 0});
+    EXPECT_FALSE(Find("Hint"));
+}
+
+TEST_F(Boosters, MagicTakesAPairAndPlacesTheNextCardAndPropOnce) {
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        Deal({"AABB"}, {.boom = 3, .props = {0, 0, 3}}, {.bombR = 0, .bombC = 0, .hammerR = 0, .hammerC = 1});
+        bot.Tap(Cell{1, 0});
+        ASSERT_TRUE(Board().DestroyBombCard());
+        EXPECT_THAT(Drawing(), ElementsAre("..BB"));
+        EXPECT_FALSE(Board().StartItem());
+        EXPECT_NE(Board().ActivatedBombCardItem(), Board().ActivatedHammerPropItem());
+        Board().SaveCurrentLevelData();
+        EXPECT_EQ(Player().CurrentUserLevel().bombCardCount, 2);
+        EXPECT_EQ(Player().CurrentUserLevel().hammerPropCount, 2);
+        EXPECT_EQ(Board().DataScore(), 0);
+    }
+}
+
+TEST_F(Boosters, AHammersTargetsCannotBePickedOrTakenByMagic) {
+    Deal({"AABB"}, {.boom = 1, .props = {0, 0, 1}}, {.bombR = 0, .bombC = 2, .hammerR = 0, .hammerC = 0});
+    Match({0, 0}, {1, 0});
+    bot.Tap(Cell{3, 0});
+    EXPECT_FALSE(Board().StartItem());
+    Touch("ButtonMagic");
+    EXPECT_EQ(Player().UserMagicCount(), 1);
+    EXPECT_EQ(TileCount(), 2);
+    Wait(2);
+    EXPECT_EQ(TileCount(), 0);
+    EXPECT_FALSE(Board().ActivatedBombCardItem());
+    EXPECT_EQ(Player().BestLevelFinishID(), kPlainLevel);
+}
+
+TEST_F(Boosters, AfterMagicTheHintButtonComesBackAndABoardWithoutAMoveIsShuffled) {
+    Deal({"ABC", "BAC"}, {.boom = 1, .left = true, .movement = EnumMovement::Left}, {.bombR = 0, .bombC = 2});
+    Wait(1.5);
+    Tap("ButtonMagic");
+    EXPECT_THAT(Drawing(), ElementsAre("AB.", "BA."));
+    Wait(3.5);
+    EXPECT_FALSE(Bot::Pairs(Bot::Look()).empty());
+    EXPECT_TRUE(CanTap("ButtonHint"));
+    EXPECT_FALSE(CanTap("ButtonMagic"));
+}
+
+TEST_F(Boosters, AfterHammersTheHintButtonComesBackAndTheBoardHasAMove) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        Deal({"ABCD", "BACD"}, {.left = true, .props = {0, 0, 1}, .movement = EnumMovement::Left},
+             {.hammerR = 0, .hammerC = 3});
+        Match({3, 0}, {3, 1});
+        Wait(6);
+        EXPECT_EQ(TileCount(), 4);
+        EXPECT_FALSE(Bot::Pairs(Bot::Look()).empty());
+        EXPECT_TRUE(CanTap("ButtonHint"));
+    }
+}
+
+TEST_F(Boosters, AShuffleWaitsForHammersAndNeverRunsTwiceAtOnce) {
+    Deal({"AABBCC", "DDEEFF"}, {.props = {0, 0, 1}}, {.hammerR = 0, .hammerC = 0});
+    Match({0, 0}, {1, 0});
+    Touch("ButtonShuffle");
+    Bar().OpenAutoShufflePanel();
+    Wait(1.2);
+    ExpectTilesOnTheirCells();
+    Touch("ButtonShuffle");
+    ASSERT_TRUE(WaitUntil([] { return !Board().OnShuffleItem(); }));
+    EXPECT_EQ(TileCount(), 8);
+    ExpectTilesOnTheirCells();
+    EXPECT_EQ(Player().UserShuffleCount(), 2);
+    EXPECT_EQ(Player().UseBoosterCount(), 1);
+}
+
+TEST_F(Boosters, HoweverTheyAreMashedTilesStayPairedAndEndOnTheirCells) {
+    RandomGenerator random(3);
+    const LevelDataNew level{
+        .boom = 4, .down = true, .left = true, .movenum = 2, .props = {0, 0, 6}, .movement = EnumMovement::CCW};
+    const LevelDataNew still{.boom = 4, .props = {0, 0, 6}};
+    for (int game = 0; game < 8; ++game) {
+        StartLevel(kPlainLevel);
+        Deal({"ABCDEF", "BA#DCE", "FGHG#H", "AABBCC", "DEDEFF", "GHHG.."}, game % 2 == 0 ? level : still,
+             {.bombR = 0, .bombC = 0, .hammerR = 3, .hammerC = 0});
+        for (const auto type : {EnumRewType::Hint, EnumRewType::Shuffle, EnumRewType::Magic})
+            Player().SetAmount(type, 1000);
+        for (int touch = 0; touch < 60 && TileCount() > 0; ++touch) {
+            const auto pairs = Bot::Pairs(Bot::Look());
+            if (const int choice = random.Range(0, 8); choice < 3) {
+                Touch(std::array{"ButtonHint", "ButtonShuffle", "ButtonMagic"}[choice]);
+            } else if (!pairs.empty()) {
+                bot.Tap(pairs[random.Range(0, static_cast<int>(pairs.size()))]);
+            }
+            Step(random.Range(0, 40));
+
+            std::map<int, int> tiles;
+            for (const auto& item : Board().ItemList()) ++tiles[item->ID];
+            for (const auto& [picture, count] : tiles)
+                ASSERT_EQ(count % 2, 0) << "game " << game << ", touch " << touch;
+            if (Board().IsSettled()) ExpectTilesOnTheirCells();
+        }
+        EXPECT_TRUE(bot.ClearBoard()) << "game " << game;
+    }
+}
+
+TEST_F(Boosters, NewPicturesKeepThePairsLeaveTheTableAloneAndAreSaved) {
+    StartLevel(6);
+    const auto table = Game().Tables().atlasDataWrapper.AtlasDataList;
+    const rules::Grid grid = Board().Map();
+    const int oldPack = Board().ItemList()[0]->Picture().pID;
+    Tap("ButtonChangeImages");
+    EXPECT_EQ(Player().UserChangeImgCount(), 2);
+    EXPECT_EQ(Board().Map(), grid);
+    EXPECT_EQ(Game().Tables().atlasDataWrapper.AtlasDataList, table);
+    const SpriteData shown = Board().ItemList()[0]->Picture();
+    EXPECT_NE(shown.pID, oldPack);
+    for (const auto& item : Board().ItemList()) {
+        EXPECT_EQ(item->Picture().sprite == shown.sprite, item->ID == Board().ItemList()[0]->ID);
+    }
+
+    LaunchGame();
+    EXPECT_EQ(Board().ItemList()[0]->Picture().pID, shown.pID);
+    EXPECT_EQ(Board().ItemList()[0]->Picture().sID, shown.sID);
+}
+
+TEST_F(Boosters, WithNoneLeftTheOfferSellsOneHoweverOftenItIsClicked) {
+    StartLevel(kPlainLevel);
+    Player().SetUserHintCount(1);
+    Player().SetUserCoin(899);
+    Tap("ButtonHint");
+    EXPECT_TRUE(Find("ButtonHint/FreeIcon"));
+    bot.MatchPair();
+    Tap("ButtonHint");
+    EXPECT_FALSE(Game().IsGaming());
+    ASSERT_TRUE(Tap("BoosterOfferPopup/Watch"));
+    EXPECT_TRUE(IsOpen("BoosterOfferPopup")) << "no ad is ready";
+
+    ASSERT_TRUE(Tap("BoosterOfferPopup/Buy"));
+    Touch("BoosterOfferPopup/Buy");
+    Wait(1.1);
+    EXPECT_EQ(Player().UserCoin(), 599);
+    EXPECT_EQ(TextOf("ButtonHint"), "1");
+    EXPECT_TRUE(Board().HintItems().empty());
+    EXPECT_TRUE(Game().IsGaming());
+
+    Player().SetUserHintCount(0);
+    Player().SetUserCoin(299);
+    Tap("ButtonHint");
+    Wait(1);
+    EXPECT_FALSE(CanTap("BoosterOfferPopup/Buy"));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "drawn_board.h"
+#include "engine/render/world_renderers.h"
+#include "engine/scene/scene.h"
+#include "game/tutorial/tutorial_manager.h"
+
+namespace game {
+namespace {
+
+using rules::Cell;
+using Tutorial = DrawnBoard;
+
+TEST_F(Tutorial, AFreshInstallShowsTheLoadingScreenForTwoSecondsAndThenLevelOne) {
+    Launch();
+    Wait(1.9);
+    EXPECT_TRUE(Find("Marks/Apple"));
+    Wait(0.7);
+    EXPECT_EQ(LevelLabel(), "LEVEL 1");
+    EXPECT_TRUE(Find("BoardHand"));
+    EXPECT_FALSE(CanTap("ButtonHint"));
+    EXPECT_EQ(TextOf("ButtonHint"), "15");
+    EXPECT_TRUE(bot.ClearBoard());
+}
+
+TEST_F(Tutorial, OnlyTheStepsTilesCanBePickedAndHastyTapsSkipNoStep) {
+    LaunchGame();
+    bot.Tap({{2, 0}, {3, 0}});
+    Wait(0.5);
+    bot.Tap({{2, 0}, {3, 0}});
+    EXPECT_EQ(TileCount(), 12);
+
+    for (int step = 0; step < 4; ++step) bot.MatchPair();
+    EXPECT_TRUE(Find("WrongSign"));
+    bot.Tap({{1, 0}, {2, 1}});
+    Wait(1);
+    EXPECT_FALSE(Find("WrongSign"));
+    EXPECT_EQ(TutorialManager::Instance()->CurrentTutStep(), 4);
+}
+
+TEST_F(Tutorial, AFinishedTutorialUndimsTheTiles) {
+    LaunchGame();
+    TutorialManager::Instance()->tutorialDatas[0].tutorialStepDatas.resize(1);
+    bot.MatchPair();
+    for (const auto& item : Board().ItemList()) EXPECT_EQ(item->ItemImage->color, kWhite);
+    EXPECT_FALSE(Find("BoardHand"));
+}
+
+TEST_F(Tutorial, ClosingTheLevelPutsTheHighlightedButtonBack) {
+    StartLevel(2);
+    const Vec2 place = Find("PanelBottom/ButtonHint")->Position();
+    Wait(0.5);
+    EXPECT_TRUE(Find("TutorialPanel/ButtonHint"));
+    EXPECT_FALSE(CanTap("ButtonShuffle"));
+    Board().CloseLevel();
+    ASSERT_TRUE(Find("PanelBottom/ButtonHint"));
+    EXPECT_EQ(Find("ButtonHint")->Position(), place);
+    EXPECT_FALSE(Find("TutorialPanel"));
+    EXPECT_FALSE(TutorialManager::Instance()->IsTutLevel());
+}
+
+TEST_F(Tutorial, TheHighlightedButtonFollowsItsPlaceWhenTheBannerArrives) {
+    StartLevel(2);
+    Wait(0.5);
+    Find("PanelGamePlay/BannerSpacer")->SetSizeDelta({0, 170});
+    Step();
+    EXPECT_NEAR(Find("ButtonHint")->Position().y, Find("ButtonShuffle")->Position().y, 0.01);
+}
+
+TEST_F(Tutorial, ADialogWaitsForThePausePopupAndAutomaticHintsFollowIt) {
+    StartLevel(5);
+    Touch("ButtonPause");
+    Wait(3);
+    EXPECT_FALSE(IsOpen("TutorialPopup"));
+    Tap("PausePopup/Continue");
+    ASSERT_TRUE(bot.WaitForTurn());
+    Wait(2);
+    EXPECT_EQ(Board().HintItems().size(), 2u);
+    EXPECT_EQ(Player().UserHintCount(), 15);
+}
+
+}  // namespace
+}  // namespace game
