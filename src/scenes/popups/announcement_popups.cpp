@@ -17,7 +17,7 @@ void BuildNewThemesPopup(game::UIPopupController& popups) {
     auto& popup =
         AddSlidingPopup<Popup>(popups, PopupKind::NewThemes, "NewThemePopup", "New theme!", {kPopupWidth, 1160});
     SceneObject& card = *popup.popupContent;
-    AddRays(card, {0, 110}, 800, 1);
+    AddRays(card, {0, 110}, 800);
     popup.previewImg = Picture(card, "Preview", Sprite(), At({0, 110}, {432, 672}));
     AddTwinkles(card, {0, 110}, {700, 620});
     TextButton(card, "Later", "Later", Tone::Second, At({-215, -410}, {300, 156}))
@@ -48,11 +48,12 @@ void BuildUnlockChallengePopup(game::UIPopupController& popups) {
                                          {kPopupWidth, 1180});
     popup.bgTop = backdrop;
     SceneObject& card = *popup.popupContent;
-    AddRays(card, {0, 220}, 680, 1);
+    AddRays(card, {0, 220}, 680);
     Picture(card, "Trophy", "Graphics/UI/trophy", At({0, 220}, Vec2(440)));
     AddTwinkles(card, {0, 220}, {600, 400});
     InkLabel(card, "Headline", "Challenge unlocked", 64, At({0, -70}, {740, 90}));
-    Paragraph(card, "Message", "Tap the trophy on the home screen and beat its levels in time to win a chest.", 42,
+    Paragraph(card, "Message",
+              "Tap the trophy on the home screen and beat all of its levels in time to win a treasure chest.", 42,
               At({0, -210}, {720, 190}));
     TextButton(card, "Continue", "Great!", Tone::Main, At({0, -425}, {480, 156}))
         .onClick.Wire(popup, &Popup::MoveToChallenge);

@@ -29,7 +29,7 @@ UIDailyGiftItem& AddDayBox(SceneObject& strip, int day) {
     // An open gift shines beyond its tile.
     SceneObject& window = Group(object, "Window", Filling(8));
     window.Add<Mask>();
-    box.giftBoxAnim = AddRig(window, "Gift", "gift_box", {0, -26}, 0.46f);
+    box.giftBoxAnim = AddRig(window, "Gift", "gift_box", {0, -30}, 0.42f);
     box.giftBoxAnim->SetSkin(number);
     box.dayTxt = InkLabel(object, "Label", "Day " + number, 46, At({0, 102}, {200, 60}));
 
@@ -41,7 +41,7 @@ UIDailyGiftItem& AddDayBox(SceneObject& strip, int day) {
 }
 
 void AddWeek(UIPopupDailyGift& popup) {
-    const Place across{{0, -380}, {0, kBoxSize.y + 80}, kLeft, kRight};
+    const Place across{{0, -290}, {0, kBoxSize.y + 70}, kLeft, kRight};
     auto& week = Picture(popup.Object(), "Week", Sprite(), across, kShade.WithAlpha(0.35f)).Object();
     week.Get<Image>()->fit = Image::Fit::Stretch;
     auto& scroll = Group(week, "Days").Add<SnapScrollView>();
@@ -58,17 +58,15 @@ void BuildDailyGiftPopup(game::UIPopupController& popups) {
     auto& popup = AddPopup<UIPopupDailyGift>(popups, game::PopupKind::DailyGift, "DailyGiftPopup");
     SceneObject& root = popup.Object();
     popup.popupContent = root;
-    Blocker(root, "Backdrop", ShadesOf(Tone::Second).lip);
 
-    constexpr Vec2 kGiftPosition{150, 200};
-    AddRays(root, kGiftPosition, 1400, 0.45f);
-    AddRibbon(root, "Daily gift", 720);
-    popup.catAnim = AddRig(root, "Cat", "cat", {-270, 170}, 0.9f);
+    constexpr Vec2 kGiftPosition{150, 275};
+    AddStage(root, "Daily gift", Tone::Second, kGiftPosition);
+    popup.catAnim = AddRig(root, "Cat", "cat", {-270, 245}, 0.9f);
     popup.currentGiftAnim = AddRig(root, "TodaysGift", "gift_box", kGiftPosition, 1.3f);
-    AddTwinkles(root, {0, 260}, {900, 600});
-    popup.currentDayTxt = Label(root, "CurrentDay", "", 84, At({0, -125}, {600, 110}));
+    AddTwinkles(root, {0, 330}, {900, 600});
+    popup.currentDayTxt = Label(root, "CurrentDay", "", 84, At({0, -45}, {600, 110}));
     AddWeek(popup);
-    TextButton(root, "Open", "Open", Tone::Main, At({0, -710}, {520, 160}))
+    TextButton(root, "Open", "Open", Tone::Main, At({0, -590}, {520, 156}))
         .onClick.Wire(popup, &UIPopupDailyGift::OnCLick);
 }
 

@@ -51,7 +51,9 @@ void AddWheel(UIPopupLuckyDraw& popup, SceneObject& content) {
         SceneObject& sector = Group(disc, "Prize", At(Rotated({0, 255}, -angle)));
         sector.SetRotation(-angle);
         Picture(sector, "Icon", RewardIcon(prize.rewType), At({0, 30}, Vec2(116)));
-        Label(sector, "Amount", "x " + std::to_string(prize.amount), 44, At({0, -60}, {136, 60}), kInk);
+        Text& amount = InkLabel(sector, "Amount", "x " + std::to_string(prize.amount), 50, At({0, -60}, {140, 64}));
+        amount.style.outlineWidth = 5;
+        amount.style.outlineColor = kWhite;
     }
 
     popup.lightAnim = AddRig(content, "Lights", "wheel_lights", {});
@@ -62,21 +64,20 @@ void AddWheel(UIPopupLuckyDraw& popup, SceneObject& content) {
 }  // namespace
 
 void BuildLuckyDrawPopup(game::UIPopupController& popups) {
-    auto& popup = AddPopup<UIPopupLuckyDraw>(popups, game::PopupKind::LuckyDraw, "LuckyDrawPopup");
-    SceneObject& content = Group(popup.Object(), "Content", At({}, {920, 1400}));
-    popup.popupContent = content;
-    AddRays(content, {}, 1500, 0.4f);
-    AddRibbon(content, "Lucky wheel", 620);
-    AddWheel(popup, content);
+    auto& popup = AddSlidingPopup<UIPopupLuckyDraw>(popups, game::PopupKind::LuckyDraw, "LuckyDrawPopup", "Lucky wheel",
+                                                    {kPopupWidth, 1260});
+    SceneObject& content = *popup.popupContent;
+    SceneObject& stand = Group(content, "Stand", At({0, 60}));
+    stand.SetScale(0.86f);
+    AddWheel(popup, stand);
 
-    const Place buttonPlace = At({0, -610}, {520, 170});
+    const Place buttonPlace = At({0, -475}, {540, 160});
     popup.spinBtn = TextButton(content, "FreeSpin", "Free spin", Tone::Main, buttonPlace);
     popup.spinBtn->onClick.Wire(popup, &UIPopupLuckyDraw::SpinClick);
     popup.spinWatchBtn =
         IconTextButton(content, "AdSpin", Symbol(Glyph::Video), "Spin again", Tone::Accent, buttonPlace);
     popup.spinWatchBtn->onClick.Wire(popup, &UIPopupLuckyDraw::SpinWatchClick);
     popup.closeBtn = CloseButton(content);
-    popup.closeBtn->Object().SetAnchoredPosition({-50, -80});
     popup.closeBtn->onClick.Wire(popup, &UIPopupLuckyDraw::OnClosePopupClick);
 }
 

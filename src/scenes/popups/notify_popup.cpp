@@ -14,10 +14,10 @@ void AddTaskBlock(UIPopupNotify& popup, SceneObject& card) {
     popup.notifyArea = area;
     popup.cgNotifyArea = area.Add<CanvasGroup>();
     popup.taskDesc = InkLabel(area, "Description", "", 62, At({0, 68}, {740, 90}));
-    popup.taskProgress = ProgressBar(area, "TaskBar", Tone::Main, At({-10, -56}, {560, 64}));
+    popup.taskProgress = ProgressBar(area, "TaskBar", Tone::Main, At({-6, -56}, {520, 64}));
 
     popup.taskIcons = {Sprite::Load("🧩"), Sprite::Load("🚩")};
-    SceneObject& badge = Picture(area, "Badge", TileFace(Tone::Second), At({-310, -56}, Vec2(124))).Object();
+    SceneObject& badge = Picture(area, "Badge", TileFace(Tone::Accent), At({-310, -56}, Vec2(124))).Object();
     popup.taskIcon = Picture(badge, "TaskIcon", popup.taskIcons[0], At({0, 5}, Vec2(82)));
 
     for (int type = 0; type < game::kRewardTypeCount; ++type) {
@@ -36,7 +36,7 @@ void BuildNotifyPopup(game::UIPopupController& popups) {
     SceneObject& content = Group(popup.Object(), "Content", At({}, {kPopupWidth, 1400}));
     popup.popupContent = content;
 
-    AddRays(content, {0, 190}, 1100, 0.8f);
+    AddRays(content, {0, 190}, 1100, Color::Hex(0xfff1b8));
     SceneObject& card = Card(content, "Card", "", At({0, -260}, {kPopupWidth, 380}));
     popup.catAnim = AddRig(content, "Cat", "cat", {0, 205}, 1.2f);
     AddTwinkles(content, {0, 260}, {860, 560});

@@ -19,12 +19,11 @@ Skeleton& AddRig(SceneObject& parent, std::string name, std::string_view rig, Ve
     return object.Add<Skeleton>("Graphics/Rigs/" + std::string(rig));
 }
 
-SceneObject& AddRays(SceneObject& parent, Vec2 position, float size, float alpha) {
+SceneObject& AddRays(SceneObject& parent, Vec2 position, float size, Color color) {
     constexpr float kSecondsATurn = 30;
-    const Color gold = ShadesOf(Tone::Accent).top.WithAlpha(alpha);
     SceneObject& shine = Group(parent, "Shine", At(position, Vec2(size)));
-    Picture(shine, "Glow", Sprite::Load("Graphics/UI/glow"), Filling(size / 8), gold);
-    Picture(shine, "Rays", Sprite::Load("Graphics/UI/rays"), Filling(), gold).Object().Add<Animator>().clip = {
+    Picture(shine, "Glow", Sprite::Load("Graphics/UI/glow"), Filling(size / 8), color);
+    Picture(shine, "Rays", Sprite::Load("Graphics/UI/rays"), Filling(), color).Object().Add<Animator>().clip = {
         .length = kSecondsATurn,
         .loop = true,
         .tracks = {
@@ -70,10 +69,13 @@ void AddConfetti(SceneObject& parent, float y) {
     }
 }
 
-SceneObject& AddRibbon(SceneObject& parent, std::string title, float y) {
-    SceneObject& ribbon = Picture(parent, "Ribbon", Slab(Tone::Danger, 56), At({0, y}, {680, 156})).Object();
+void AddStage(SceneObject& parent, std::string title, Tone tone, Vec2 focus) {
+    const Shades shades = ShadesOf(tone);
+    Blocker(parent, "Stage", Lerp(shades.lip, kShade, 0.35f));
+    Picture(parent, "Spotlight", Sprite::Load("Graphics/UI/glow"), At(focus, Vec2(2600)), shades.bottom);
+    AddRays(parent, focus, 1700, Lerp(shades.top, kWhite, 0.4f).WithAlpha(0.45f));
+    SceneObject& ribbon = Picture(parent, "Ribbon", Slab(Tone::Danger, 56), At({0, 720}, {680, 156})).Object();
     Label(ribbon, "Title", std::move(title), 68, Filling(40, 0, 40, 12), ShadesOf(Tone::Danger).lip);
-    return ribbon;
 }
 
 }  // namespace scenes

@@ -17,13 +17,15 @@ namespace scenes {
 
 /// A rig of Graphics/Rigs, on an object named `name`.
 Skeleton& AddRig(SceneObject& parent, std::string name, std::string_view rig, Vec2 position, float scale = 1);
-/// Golden rays that turn slowly over a glow.
-SceneObject& AddRays(SceneObject& parent, Vec2 position, float size, float alpha = 0.55f);
+/// Rays that turn slowly over a glow.
+SceneObject& AddRays(SceneObject& parent, Vec2 position, float size,
+                     Color color = kit::ShadesOf(kit::Tone::Accent).top);
 /// Sparkles that keep twinkling within `area`.
 ParticleSystem& AddTwinkles(SceneObject& parent, Vec2 position, Vec2 area);
 /// Throws confetti from both sides, in front of everything on the canvas, whenever it is activated.
 void AddConfetti(SceneObject& parent, float y);
-/// A title on a ribbon, for a popup without a card. Its text is the descendant "Title".
-SceneObject& AddRibbon(SceneObject& parent, std::string title, float y);
+/// The ground of a popup that fills the screen: a spotlight in the tone's colours that stops the pointer, rays around
+/// `focus`, and the title on a ribbon.
+void AddStage(SceneObject& parent, std::string title, kit::Tone tone, Vec2 focus);
 
 }  // namespace scenes

@@ -13,10 +13,10 @@ using game::PopupKind;
 constexpr float kFadeTime = 0.4f;
 constexpr Vec2 kChestPosition{0, -150};
 constexpr Vec2 kRowSize{210, 250};
-constexpr float kRowsY = 410;
-constexpr Vec2 kButtonSize{520, 150};
-constexpr float kFirstButtonY = -580;
-constexpr float kSecondButtonY = -750;
+constexpr float kRowsY = 440;
+/// High enough to stay clear of the banner ad on the shortest screen.
+constexpr float kButtonsY = -580;
+constexpr float kButtonHeight = 156;
 
 struct Look {
     const char* name;
@@ -55,9 +55,9 @@ void AddRows(game::UIPopupReward& popup) {
     popup.item2Pos = Line(2, kRowsY);
     popup.item3Pos = Line(3, kRowsY);
     popup.item4Pos = Line(4, kRowsY);
-    // The fifth goes beside the chest's lid, and so does the fourth, to keep the balance.
+    // Five do not fit side by side, so two flank the chest's lid.
     popup.item5Pos = Line(3, kRowsY);
-    popup.item5Pos.insert(popup.item5Pos.end(), {{-360, 130}, {360, 130}});
+    popup.item5Pos.insert(popup.item5Pos.end(), {{-360, 160}, {360, 160}});
 }
 
 template <class Popup>
@@ -68,21 +68,19 @@ void BuildReveal(game::UIPopupController& popups, PopupKind kind, const Look& lo
     popup.timeShowPopup = kFadeTime;
     popup.timeHidePopup = kFadeTime;
 
-    // A reveal opens over another popup, which the shared dim panel lies behind.
-    Blocker(root, "Shade", kShade.WithAlpha(0.96f));
-    AddRays(root, kChestPosition, 1500, 0.3f);
-    AddRibbon(root, look.title, 720);
+    AddStage(root, look.title, Tone::Crazy, kChestPosition);
     popup.chestAnim = AddRig(root, "Chest", look.rig, kChestPosition, look.rigScale);
     AddTwinkles(root, {0, 100}, {860, 900});
     AddRows(popup);
 
+    Place claimPlace = At({0, kButtonsY}, {520, kButtonHeight});
     if constexpr (std::derived_from<Popup, game::UIPopupDoubleReward>) {
+        claimPlace = At({-265, kButtonsY}, {350, kButtonHeight});
         popup.receiveX2Btn = IconTextButton(root, "ClaimDouble", Symbol(Glyph::Video), "Claim x2", Tone::Accent,
-                                            At({0, kFirstButtonY}, kButtonSize));
+                                            At({190, kButtonsY}, {500, kButtonHeight}));
         popup.receiveX2Btn->onClick.Wire(popup, &Popup::OnReceiveX2RewardBtnClick);
     }
-    const float y = std::derived_from<Popup, game::UIPopupDoubleReward> ? kSecondButtonY : kFirstButtonY;
-    popup.receiveBtn = TextButton(root, "Claim", "Claim", Tone::Main, At({0, y}, kButtonSize));
+    popup.receiveBtn = TextButton(root, "Claim", "Claim", Tone::Main, claimPlace);
     popup.receiveBtn->onClick.Wire(popup, &Popup::OnReceiveRewardBtnClick);
 }
 
@@ -94,7 +92,7 @@ void BuildRewardPopups(game::UIPopupController& popups) {
     BuildReveal<game::UIPopupReceiveChestRew>(popups, PopupKind::ReceiveChestRew,
                                               {"ChestRewardPopup", "Treasure!", "chest", 1.25f});
     BuildReveal<game::UIPopupReceiveDailyGiftRew>(popups, PopupKind::ReceiveDailyGiftRew,
-                                                  {"GiftRewardPopup", "Your gift!", "gift_box", 1.45f});
+                                                  {"GiftRewardPopup", "Your gift!", "gift_box", 1.35f});
     BuildReveal<game::UIPopupReceiveLuckyWheelRew>(popups, PopupKind::ReceiveLuckyWheelRew,
                                                    {"WheelRewardPopup", "You won!", "chest", 1.25f});
 }

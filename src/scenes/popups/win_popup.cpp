@@ -49,7 +49,7 @@ void AddStars(UIWinPopup& popup, SceneObject& card) {
 
 SceneObject& AddCelebration(SceneObject& card) {
     SceneObject& celebration = Group(card, "Celebration");
-    SceneObject& shine = AddRays(celebration, {0, 200}, 1900, 0.4f);
+    SceneObject& shine = AddRays(celebration, {0, 200}, 2100, Color::Hex(0xffc46b, 0.7f));
     shine.Add<Animator>().clip = {.length = 0.6f, .tracks = {{.keys = {{0, 0.4f}, {0.6f, 1, Ease::OutCubic}}}}};
     AddTwinkles(celebration, {0, 100}, {1000, 1600});
     AddConfetti(celebration, -200);
