@@ -1,0 +1,72 @@
+#include "engine/ui/widgets.h"
+#include "game/popups/ui_popup_lucky_draw.h"
+#include "support/rewarding.h"
+
+namespace game {
+namespace {
+
+class LuckyDraw : public support::Rewarding {
+protected:
+    void SetUp() override {
+        StartLevel(20);
+        ClaimedGift(1, 0);
+        GoHome();
+        ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
+    }
+    static UIPopupLuckyDraw& Draw() { return Popup<UIPopupLuckyDraw>(PopupKind::LuckyDraw); }
+};
+
+TEST_F(LuckyDraw, TheWheelStopsOnEachOfItsPrizesEitherWayRoundEvenAtThreeFramesASecond) {
+    using enum WheelManager::SpinDirection;
+    ASSERT_EQ(Draw().wheelRewards.size(), 8);
+    WheelManager& wheel = *Draw().wheelManager;
+    wheel.spinCurves.clear();
+    host.frameTime = 0.33;
+    for (const auto direction : {Clockwise, CounterClockwise}) {
+        wheel.spinDirection = direction;
+        for (const auto& [id, prize] : Draw().wheelRewards) {
+            Wait(wheel.SpinTheWheel(id) + 0.5);
+            EXPECT_EQ(PrizeUnderPointer(), prize) << "position " << id;
+        }
+    }
+    EXPECT_EQ(CountLogged("No spin animation curves defined!"), 1);
+}
+
+TEST_F(LuckyDraw, HammeringSpinsOncePaysOnceAndThenOffersTheAd) {
+    Wait(1);
+    const double start = host.RealTime();
+    Hammer({"LuckyDrawPopup/FreeSpin", "LuckyDrawPopup/FreeSpin", "LuckyDrawPopup/Close"});
+    EXPECT_EQ(Player().SpinToday(), 1);
+    ASSERT_TRUE(AwaitPopup(*this, PopupKind::ReceiveLuckyWheelRew));
+    EXPECT_NEAR(host.RealTime() - start, 3.5, 0.06);
+
+    const Wallet expected = OwnedPlus({PrizeUnderPointer()});
+    Hammer({"WheelRewardPopup/Claim", "WheelRewardPopup/Claim"});
+    ASSERT_TRUE(Tap("LuckyDrawPopup/AdSpin"));
+    Wait(5);
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(Player().SpinToday(), 1) << "no ad was ready";
+    EXPECT_EQ(Draw().wheelManager->rotateWheel->Rotation(), 0);
+    EXPECT_EQ(Find("LuckyDrawPopup/FreeSpin"), nullptr);
+}
+
+TEST_F(LuckyDraw, QuittingDuringTheSpinLeavesItSpent) {
+    const Wallet before = Owned();
+    ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
+    Wait(1);
+    LaunchGame();
+    EXPECT_EQ(Player().SpinToday(), 1);
+    EXPECT_EQ(Owned(), before);
+}
+
+TEST_F(LuckyDraw, ANewDayOnTheSameHomeScreenBringsBackTheFreeSpin) {
+    ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
+    ASSERT_TRUE(Tap("WheelRewardPopup/Claim"));
+    ASSERT_TRUE(Tap("LuckyDrawPopup/Close"));
+    MoveCalendar(13);
+    ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
+    EXPECT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
+}
+
+}  // namespace
+}  // namespace game
