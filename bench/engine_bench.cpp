@@ -2,7 +2,6 @@
 //     xvfb-run -s '-screen 0 1280x1100x24' build/full/twinpath_bench
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +15,7 @@
 #include "engine/render/world_renderers.h"
 #include "engine/time/tween.h"
 #include "scenes/kit/kit.h"
+#include "stopwatch.h"
 #include "support/harness.h"
 
 namespace bench {
@@ -29,13 +29,6 @@ constexpr int kColumns = 12;
 constexpr int kTiles = 250;
 constexpr int kLands = 100;
 constexpr int kWarmUpFrames = 30;
-
-template <class Work>
-double MillisecondsOf(const Work& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
 
 void Loop(Tween tween) {
     tween.SetLoops(Tween::kForever, LoopType::Yoyo);
