@@ -8,8 +8,11 @@ namespace platform {
 
 class AnalyticsClient;
 class AttributionClient;
+class ConsentClient;
 class CrashReporter;
+class DeviceBridge;
 class InstallationService;
+class MobileAds;
 class RemoteConfigClient;
 class SocialLogin;
 
@@ -26,6 +29,9 @@ struct Services {
     std::unique_ptr<RemoteConfigClient> remoteConfig;
     std::unique_ptr<AttributionClient> attribution;
     std::unique_ptr<SocialLogin> social;
+    std::unique_ptr<DeviceBridge> bridge;
+    std::unique_ptr<ConsentClient> consent;
+    std::unique_ptr<MobileAds> ads;
 };
 
 [[nodiscard]] inline AnalyticsClient& Analytics() {
@@ -45,6 +51,15 @@ struct Services {
 }
 [[nodiscard]] inline SocialLogin& Social() {
     return *Services::Current().social;
+}
+[[nodiscard]] inline DeviceBridge& Bridge() {
+    return *Services::Current().bridge;
+}
+[[nodiscard]] inline ConsentClient& Consent() {
+    return *Services::Current().consent;
+}
+[[nodiscard]] inline MobileAds& Ads() {
+    return *Services::Current().ads;
 }
 
 }  // namespace platform

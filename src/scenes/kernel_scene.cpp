@@ -2,6 +2,8 @@
 
 #include "engine/host/settings.h"
 #include "engine/scene/scene_object.h"
+#include "game/flow/game_ads_manager.h"
+#include "sdk/ads/network/ads_instance_admob.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/attribution/app_flyer_controller.h"
 #include "sdk/kernel/kernel.h"
@@ -29,6 +31,21 @@ void AddAttribution(SceneObject& root) {
     attribution.str2 = R"({"af_status":"Non-organic","media_source":"house","campaign":"house_rewarded_spring_01"})";
 }
 
+void AddAds(SceneObject& root) {
+    SceneObject& object = root.AddChild("Ads");
+    auto& ads = object.Add<game::GameAdsManager>();
+    ads.firstBannerLevel = RoundToInt(Settings::GetNumber("ads.firstBannerLevel"));
+    ads.firstInterstitialLevel = RoundToInt(Settings::GetNumber("ads.firstInterstitialLevel"));
+
+    auto& network = object.Add<sdk::AdsInstanceAdmob>();
+    network.bannerId = Settings::GetString("ads.units.banner");
+    network.nativeBannerId = Settings::GetString("ads.units.rectangle");
+    network.collapsibleBannerId = Settings::GetString("ads.units.collapsible");
+    network.interstitialId = Settings::GetString("ads.units.interstitial");
+    network.videoId = Settings::GetString("ads.units.rewarded");
+    network.openId = Settings::GetString("ads.units.appOpen");
+}
+
 }  // namespace
 
 sdk::Kernel& BuildKernel() {
@@ -40,6 +57,7 @@ sdk::Kernel& BuildKernel() {
     kernel.fireBase = AddAnalytics(root);
     AddAttribution(root);
     root.AddChild("Social").Add<sdk::FacebookController>();
+    AddAds(root);
     root.AddChild("LevelPacks").Add<sdk::DownloadLevelManager>();
 
     BuildKernelOverlays(root);

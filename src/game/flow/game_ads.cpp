@@ -1,27 +1,54 @@
 #include "game/flow/game_ads.h"
 
+#include "game/flow/game_ads_manager.h"
+#include "sdk/kernel/kernel.h"
+
 namespace game::ads {
+namespace {
 
-void ShowInterstitial(const std::string& /*placement*/) {}
+GameAdsManager* Service() {
+    return sdk::Kernel::Resolve<GameAdsManager>();
+}
 
-void ShowRewarded(const std::string& /*placement*/, Owner /*owner*/, std::function<void()> /*onRewarded*/) {}
+}  // namespace
+
+void ShowInterstitial(const std::string& placement) {
+    if (auto* service = Service()) service->ShowInterstitial(placement);
+}
+
+void ShowRewarded(const std::string& placement, Owner owner, std::function<void()> onRewarded) {
+    auto reward = [owner = std::move(owner), onRewarded = std::move(onRewarded)] {
+        if (owner.IsAlive()) onRewarded();
+    };
+    if (auto* service = Service()) service->ShowVideoAds(std::move(reward), placement);
+}
 
 bool IsRewardedReady() {
-    return false;
+    const auto* service = Service();
+    return service && service->IsVideoAdsReady();
 }
 
 bool IsRewardedOpen() {
-    return false;
+    const auto* service = Service();
+    return service && service->IsVideoUnderway();
 }
 
-void CheckShowBanner() {}
+void CheckShowBanner() {
+    if (auto* service = Service()) service->OfferBanner();
+}
 
-void DestroyBanner() {}
+void DestroyBanner() {
+    if (auto* service = Service()) service->WithdrawBanner();
+}
 
 float BannerHeight() {
-    return 0;
+    return *sdk::AdsManager::BannerHeight;
 }
 
-void OnBannerShow(Owner /*owner*/, std::function<void()> /*listener*/) {}
+void OnBannerShow(Owner owner, std::function<void()> listener) {
+    if (auto* service = Service()) {
+        service->onBannerShow.Action.Connect(std::move(owner), [listener = std::move(listener)](bool) { listener(); });
+    }
+}
 
 }  // namespace game::ads

@@ -21,7 +21,7 @@ void ShowRewarded(const std::string& placement, Owner owner, std::function<void(
 
 void CheckShowBanner();
 void DestroyBanner();
-/// In pixels; 0 without a banner.
+/// In pixels; 0 until a banner has loaded.
 [[nodiscard]] float BannerHeight();
 /// Calls `listener` whenever the banner shows or hides. The kernel must be ready.
 void OnBannerShow(Owner owner, std::function<void()> listener);

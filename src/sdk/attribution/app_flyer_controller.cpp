@@ -2,11 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/host/settings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/tween.h"
 #include "platform/services.h"
+#include "sdk/ads/consent/consent_flow.h"
 #include "sdk/analytics/vorel_analytic_tracker.h"
 #include "sdk/attribution/conversion_data.h"
 #include "sdk/log/ui_debug_log.h"
@@ -24,11 +24,6 @@ constexpr std::string_view kLastPropertiesKey = "last_conversation_set_user_prop
 
 constexpr float kInitializeDelay = 2;
 constexpr double kAnalyticsSettleTime = 3;
-
-/// Where the European rules apply, nothing is granted until the player has said so.
-platform::AttributionConsent CurrentConsent() {
-    return {.gdprApplies = Settings::GetBool("consent.required")};
-}
 
 Routine WaitForAnalytics() {
     while (!VorelAnalyticTracker::FirebaseReady()) co_await NextFrame();
@@ -109,7 +104,7 @@ void AppFlyerController::Register() {
     Attribution().SetDebug(isDebug);
     Attribution().Init(ZundoSerializationExtensions::RemoveWhiteSpace(devKey),
                        ZundoSerializationExtensions::RemoveWhiteSpace(appID_GP), this, *this);
-    Attribution().SetConsent(CurrentConsent());
+    Attribution().SetConsent(ConsentFlow::AnswerForAttribution());
     Attribution().Start();
     DelayedCall(this, kInitializeDelay, [this] { Initialize(); });
     StartRoutine(ShareCustomerUserId());
@@ -122,7 +117,7 @@ void AppFlyerController::SendEvent(const std::string& eventName, const platform:
 void AppFlyerController::ReloadGdprConsent() {
     if (!IsRegistered()) return;
     Attribution().Stop();
-    Attribution().SetConsent(CurrentConsent());
+    Attribution().SetConsent(ConsentFlow::AnswerForAttribution());
     Attribution().Start();
 }
 

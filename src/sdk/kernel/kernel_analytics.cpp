@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/attribution/app_flyer_controller.h"
 #include "sdk/kernel/kernel.h"
@@ -95,6 +96,7 @@ void Kernel::LogStartTutorial(int tutIndex) {
 void Kernel::LogFinishTutorial(int tutIndex) {
     LogTutorialStep("finish_tutorial", tutIndex);
     if (tutIndex >= 0) return;
+    if (auto* ads = Resolve<AdsManager>()) ads->StartEnableBanner();
     Log::Info("LogFinishTutorial");
 }
 

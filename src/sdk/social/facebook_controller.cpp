@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/time/time.h"
 #include "platform/services.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/log/ui_debug_log.h"
 
 namespace sdk {
@@ -47,6 +48,7 @@ void FacebookController::CheckPlayFab() {
 
 void FacebookController::LoginWithFacebook() {
     Log::Info("LoginWithFacebook");
+    *AdsManager::AppLeaving = AdsManager::kAppLeavingCountdown;
     Social().LogInWithReadPermissions({"public_profile"}, this,
                                       [this](const platform::LoginResult& result) { OnLoginAnswered(result); });
 }

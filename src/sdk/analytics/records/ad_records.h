@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "sdk/ads/ad_duration_tracker.h"
 #include "sdk/analytics/records/record_bases.h"
 
 namespace sdk {
@@ -50,10 +51,8 @@ struct VorelPaidAdClick final : Record<VorelPaidAdClick, VorelLogBasicMode> {
 
 struct VorelLogAdDuration final : Record<VorelLogAdDuration> {
     VorelLogAdDuration() = default;
-    /// `adMetrics` is what the ad service's duration tracker has measured.
-    template <class Metrics>
     VorelLogAdDuration(std::string mediation, std::string format, std::string adSource, std::string adValue,
-                       const Metrics& adMetrics)
+                       const AdDurationTracker::AdMetrics& adMetrics)
         : format(std::move(format)),
           adSource(std::move(adSource)),
           adValue(std::move(adValue)),

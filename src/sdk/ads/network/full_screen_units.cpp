@@ -1,0 +1,270 @@
+#include "sdk/ads/network/full_screen_units.h"
+
+#include "engine/core/log.h"
+#include "platform/ads/main_thread_executor.h"
+#include "platform/services.h"
+#include "sdk/ads/ad_duration_tracker.h"
+#include "sdk/ads/ads_log.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/ads/network/ads_instance_admob.h"
+#include "sdk/analytics/records/screen_records.h"
+#include "sdk/kernel/kernel.h"
+#include "sdk/remote/remote_config_helper.h"
+
+namespace sdk {
+namespace {
+
+using platform::AdFormat;
+using platform::OnMainThread;
+
+constexpr double kOpenFlagLinger = 3;
+
+constexpr AdUnitTraits kInterstitial{
+    .format = AdFormat::interstitial,
+    .name = "Interstitial",
+    .type = AdTypeLog::interstitial,
+    .clickType = AdTypeLog::interstitial,
+    .retryCap = 8,
+    .emptyIdLine = "RequestInterstitial Fail InterstitialId=null",
+    .offlineLine = "AdsInstanceAdmob: RequestInterstitial failed no Internet",
+    .requestLine = "AdsInstanceAdmob: RequestInterstitial{}",
+    .loadFailedHandler = "HandleOnInterstitialAdFailedToLoad",
+};
+
+constexpr AdUnitTraits kRewarded{
+    .format = AdFormat::rewarded,
+    .name = "Rewarded",
+    .type = AdTypeLog::rewarded_video,
+    .clickType = AdTypeLog::rewarded_video,
+    .retryCap = 7,
+    .emptyIdLine = "RequestRewardedAd Fail VideoId null",
+    .offlineLine = "AdsInstanceAdmob: RequestRewardedAd failed no Internet",
+    .requestLine = "AdsInstanceAdmob: CreateAndLoadRewardedAd",
+    .loadFailedHandler = "HandleOnRewardAdFailedToLoad",
+};
+
+constexpr AdUnitTraits kAppOpen{
+    .format = AdFormat::appOpen,
+    .name = "OpenAds",
+    .type = AdTypeLog::app_open,
+    .clickType = AdTypeLog::app_open,
+    .retryCap = 8,
+    .emptyIdLine = "RequestOpenAds Fail OpenId null",
+    .offlineLine = "AdsInstanceAdmob: RequestOpenAds failed no Internet",
+    .requestLine = "AdsInstanceAdmob: RequestOpenAds",
+    .loadFailedHandler = "HandleOnOpenAdFailedToLoad",
+};
+
+std::string MessageOf(const std::optional<platform::AdError>& error) {
+    return error ? error->message : std::string();
+}
+
+/// Without an exponent, and without zeros at its end.
+std::string DecimalText(double revenue) {
+    std::string text = fmt::format("{:.6f}", revenue);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+Routine FullScreenUnit::IeRequest(double seconds) {
+    co_await RealSeconds(seconds);
+    if (onScreen_) co_return;
+    OnRequestDue();
+    Request();
+}
+
+void FullScreenUnit::Request() {
+    const std::string id = Id();
+    if (id.empty()) {
+        state_ = AdsState::Failed;
+        LogAds(traits_.emptyIdLine);
+        return;
+    }
+    if (!CheckMayRequest()) return;
+
+    LogRequestLine();
+    state_ = AdsState::Requesting;
+    DropAd();
+    platform::Ads().Load(traits_.format, id,
+                         OnMainThread(adScope_, std::bind_front(&FullScreenUnit::OnLoadResult, this)));
+    Send(Step::Request, {{ParameterEnum::ad_id, IdTail()}});
+}
+
+void FullScreenUnit::OnLoadResult(std::shared_ptr<platform::FullScreenAd> ad, const Error& error) {
+    if (error || !ad) {
+        OnLoadFailed(error);
+        return;
+    }
+    platform::AdEvents events = RevenueEvents();
+    events.opened = OnMainThread(adScope_, [this] { OnOpened(); });
+    events.closed = OnMainThread(adScope_, [this] {
+        onScreen_ = false;
+        OnClosed();
+    });
+    events.failedToShow = OnMainThread(adScope_, [this](const Error& reason) {
+        onScreen_ = false;
+        OnFailedToShow(reason);
+    });
+    ad_ = std::move(ad);
+    ad_->Listen(std::move(events));
+
+    response_ = ad_->Response().value_or(platform::ResponseInfo());
+    retryAttempt_ = 1;
+    state_ = AdsState::Loaded;
+    OnLoaded();
+}
+
+bool FullScreenUnit::Show() {
+    if (!CanShow()) return false;
+    onScreen_ = true;
+    clearingFlag_.Stop();
+    AdDurationTracker::Instance().OnAdShowedFullScreenContent();
+    ad_->Show(OnMainThread(adScope_, [this] { OnRewardEarned(); }));
+    return true;
+}
+
+void FullScreenUnit::Reset() {
+    if (onScreen_) return;
+    DropAd();
+    state_ = AdsState::NotStart;
+}
+
+void FullScreenUnit::DropAd() {
+    adScope_.End();
+    ad_.reset();
+}
+
+void FullScreenUnit::SendOpenFail(const Error& error) const {
+    if (error) Send(Step::OpenFail, {Source(), ResponseId(), {"error_code", error->code}});
+}
+
+void FullScreenUnit::FinishCycle() {
+    state_ = AdsState::Closed;
+    RequestAfter(kNextAdDelay);
+    clearingFlag_ = network_.StartRoutine(ClearOpenFlag());
+}
+
+Routine FullScreenUnit::ClearOpenFlag() {
+    co_await RealSeconds(kOpenFlagLinger);
+    *openFlag_ = false;
+}
+
+void FullScreenUnit::MeterClick() {
+    AdDurationTracker::Instance().OnUserClickedAd();
+}
+
+void FullScreenUnit::ReportDuration(double revenue) {
+    VorelLogAdDuration(EnumName(AdsPlatform::googleadmob), EnumName(traits_.type), response_.adapter,
+                       DecimalText(revenue), AdDurationTracker::Instance().OnAdDismissedFullScreenContent())
+        .Post();
+}
+
+InterstitialUnit::InterstitialUnit(AdsInstanceAdmob& network)
+    : FullScreenUnit(network, kInterstitial, AdsManager::OpenAdsOrInterstitialOpened) {}
+
+void InterstitialUnit::OnRequestDue() {
+    Trace("AdsInstanceAdmob: Request Interstitial", LogType::Service);
+}
+
+void InterstitialUnit::OnLoaded() {
+    LogAds(fmt::format("HandleOnInterstitialAdLoaded:{} event received", IdTail()));
+    Send(Step::LoadSuccess, {Source(), ResponseId()});
+}
+
+void InterstitialUnit::LogLoadFailure(const Error& error, int retryDelay) const {
+    if (!error) return;
+    Trace(fmt::format("{} ({}) event received with message: {}", traits_.loadFailedHandler, IdTail(), error->response));
+    Trace(fmt::format("Reload {} in {} seconds", traits_.name, retryDelay));
+}
+
+void InterstitialUnit::OnOpened() {
+    state_ = AdsState::Showing;
+    *AdsManager::OpenAdsOrInterstitialOpened = true;
+    Trace("HandleOnInterstitialAdOpening event received");
+}
+
+void InterstitialUnit::OnClosed() {
+    network_.OnAdsClosed();
+    Send(Step::Close, {Source()});
+    Trace("HandleOnInterstitialAdClosed event received");
+    DropAd();
+    FinishCycle();
+    VorelLogLastScreenView().Post();
+}
+
+void InterstitialUnit::OnFailedToShow(const Error& error) {
+    SendOpenFail(error);
+    DropAd();
+    network_.OnAdsClosed();
+    VorelLogLastScreenView().Post();
+    FinishCycle();
+    Trace("HandleOnInterstitialAdFailedToShow event received with message: " + MessageOf(error));
+}
+
+RewardedUnit::RewardedUnit(AdsInstanceAdmob& network) : FullScreenUnit(network, kRewarded, AdsManager::VideoOpened) {}
+
+void RewardedUnit::OnLoaded() {
+    Trace(fmt::format("HandleRewardedAdLoaded{} - Rewarded video loaded:{}", IdTail(), BoolText(CanShow())));
+    network_.RaiseVideoLoaded(true);
+    Send(Step::LoadSuccess, {Source(), ResponseId()});
+}
+
+void RewardedUnit::OnOpened() {
+    Trace("HandleRewardedAdsOpened", LogType::Service);
+    state_ = AdsState::Showing;
+    network_.RaiseVideoLoaded(false);
+}
+
+void RewardedUnit::OnRewardEarned() {
+    if (Kernel::IsReady()) Send(Step::RewardEarn, {Source(), ResponseId()});
+    Trace("HandleUserEarnedReward");
+    network_.RaiseVideoRewarded();
+}
+
+void RewardedUnit::OnClosed() {
+    Trace("HandleRewardedAdClosed", LogType::Service);
+    if (Kernel::IsReady()) Send(Step::Close, {Source()});
+    // The ad stays until the next request, because a network may report the reward after the close.
+    FinishCycle();
+    VorelLogLastScreenView().Post();
+}
+
+void RewardedUnit::OnFailedToShow(const Error& error) {
+    SendOpenFail(error);
+    // No close will follow to clear it, and it keeps interstitials away.
+    *AdsManager::VideoOpened = false;
+    Trace(fmt::format("HandleOnRewardAdFailedToShow retryDelay-{}", ScheduleRetry()));
+}
+
+AppOpenUnit::AppOpenUnit(AdsInstanceAdmob& network)
+    : FullScreenUnit(network, kAppOpen, AdsManager::OpenAdsOrInterstitialOpened) {}
+
+void AppOpenUnit::OnLoaded() {
+    Trace("HandleOnOpenAdLoaded event received: " + IdTail());
+}
+
+void AppOpenUnit::OnOpened() {
+    *AdsManager::OpenAdsOrInterstitialOpened = true;
+    Trace("HandleOnOpenAdsOpened event received");
+}
+
+void AppOpenUnit::OnClosed() {
+    if (RemoteConfigHelper::GetValueBoolean(RemoteConfigKey::use_open_ads_as_interstitial)) network_.OnAdsClosed();
+    Log::Info("Closed app open ad");
+    network_.ResetTimeShowOnFocusInter();
+    Trace("HandleOnOpenAdsClosed event received");
+    DropAd();
+    FinishCycle();
+    Log::Info("zundo waitToOpenFalse");
+}
+
+void AppOpenUnit::OnFailedToShow(const Error& error) {
+    DropAd();
+    FinishCycle();
+    Trace("HandleOnOpenAdFailedToLoad event received with message: " + MessageOf(error));
+}
+
+}  // namespace sdk

@@ -1,0 +1,49 @@
+#include "support/ads.h"
+
+#include "platform/callback_thread.h"
+#include "sdk/ads/ads_manager.h"
+#include "sdk/kernel/kernel.h"
+
+namespace support {
+namespace {
+
+bool AwaitService(Harness& harness, bool (sdk::AdsManager::*query)() const) {
+    return harness.WaitUntil([query] {
+        const auto* ads = sdk::Kernel::Resolve<sdk::AdsManager>();
+        return ads && ads->TrueInitialized() && (ads->*query)();
+    });
+}
+
+bool Dismiss(Harness& harness, std::string_view button) {
+    if (!harness.Tap(button)) return false;
+    harness.Step(platform::CallbackThread::kFramesToMainThread);
+    return true;
+}
+
+}  // namespace
+
+bool IsFullScreenAdOpen() {
+    return Harness::Find("FullScreenAd") != nullptr;
+}
+
+bool AwaitRewardedAd(Harness& harness) {
+    return AwaitService(harness, &sdk::AdsManager::IsVideoAdsReady);
+}
+
+bool AwaitInterstitial(Harness& harness) {
+    return AwaitService(harness, &sdk::AdsManager::IsInterstitialAdsReady);
+}
+
+bool AwaitBanner(Harness& harness) {
+    return harness.WaitUntil([] { return Harness::Find("BannerAd") != nullptr; });
+}
+
+bool WatchAd(Harness& harness) {
+    return Dismiss(harness, "FullScreenAd/Claim");
+}
+
+bool CloseAd(Harness& harness) {
+    return Dismiss(harness, "FullScreenAd/Close");
+}
+
+}  // namespace support
