@@ -3,6 +3,7 @@
 #include "platform/callback_thread.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/kernel.h"
+#include "sdk/overlays/loading_transition.h"
 
 namespace support {
 namespace {
@@ -26,6 +27,11 @@ bool IsFullScreenAdOpen() {
     return Harness::Find("FullScreenAd") != nullptr;
 }
 
+bool IsCurtainUp() {
+    const auto* curtain = sdk::LoadingTransition::Instance();
+    return curtain && curtain->Object().IsActiveSelf();
+}
+
 bool AwaitRewardedAd(Harness& harness) {
     return AwaitService(harness, &sdk::AdsManager::IsVideoAdsReady);
 }
@@ -44,6 +50,13 @@ bool WatchAd(Harness& harness) {
 
 bool CloseAd(Harness& harness) {
     return Dismiss(harness, "FullScreenAd/Close");
+}
+
+void SitThroughInterstitial(Harness& harness) {
+    if (!IsCurtainUp()) return;
+    harness.WaitUntil([] { return IsFullScreenAdOpen() || !IsCurtainUp(); });
+    if (IsFullScreenAdOpen()) CloseAd(harness);
+    harness.WaitUntil([] { return !IsCurtainUp(); });
 }
 
 }  // namespace support

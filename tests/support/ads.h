@@ -12,6 +12,7 @@ inline constexpr const char* kNoAds = R"({"ads":{"fill":false}})";
 inline constexpr const char* kNoInterstitials = R"({"ads":{"firstInterstitialLevel":1000000}})";
 
 [[nodiscard]] bool IsFullScreenAdOpen();
+[[nodiscard]] bool IsCurtainUp();
 
 // Each is false when it does not come about in time.
 bool AwaitRewardedAd(Harness& harness);
@@ -22,5 +23,7 @@ bool AwaitBanner(Harness& harness);
 bool WatchAd(Harness& harness);
 /// Waits for a full-screen ad to open and closes it as soon as it can be closed, which for a rewarded one is too early.
 bool CloseAd(Harness& harness);
+/// When the curtain is up, waits for its interstitial and closes it. The bot and `LeaveWinPopup` do this by themselves.
+void SitThroughInterstitial(Harness& harness);
 
 }  // namespace support

@@ -3,6 +3,7 @@
 #include "game/board/item.h"
 #include "game/flow/manager.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "support/ads.h"
 
 namespace support {
 namespace {
@@ -92,6 +93,7 @@ void Bot::Tap(const Pair& pair) {
 }
 
 bool Bot::WaitForTurn() {
+    SitThroughInterstitial(harness_);
     const ControllerLevel& board = *ControllerLevel::Instance();
     const auto ready = [&] {
         FollowTutorial();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/widgets.h"
 #include "game/popups/ui_win_popup.h"
+#include "support/ads.h"
 
 namespace support {
 namespace {
@@ -67,6 +68,7 @@ std::vector<PopupKind> WalkWinChain(Harness& harness) {
 
 bool LeaveWinPopup(Harness& harness, WinExit exit) {
     if (!harness.Tap(exit == WinExit::Next ? "WinPopup/Next" : "WinPopup/Home")) return false;
+    SitThroughInterstitial(harness);
     return harness.WaitUntil([] { return !WinPopup().canvasGroup->blocksPointer; });
 }
 
