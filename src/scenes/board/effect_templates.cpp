@@ -22,7 +22,7 @@ Template ScoreStarTemplate() {
     return LevelTemplate("ScoreStar", [](SceneObject& root) {
         constexpr float kAppearTime = 0.25f;
         auto& star = root.Add<game::DeathStar>();
-        star.sprRender = WorldPicture(root, "Picture", Sprite::Load("Graphics/UI/star"), 1.15f, layer::kStars);
+        star.sprRender = WorldPicture(root, "Picture", Sprite::Load("Graphics/UI/star"), 1.15f, layer::kOverBars);
         star.animator = root.Add<Animator>();
         star.animator->playOnEnable = false;
         star.animator->clip = {.length = kAppearTime,
@@ -65,7 +65,7 @@ Template ButterflyTemplate() {
 }
 
 Template FlyingHammerTemplate() {
-    return LevelTemplate("FlyingHammer", [](SceneObject& root) { WorldRig(root, "hammer", 0.016f, layer::kEffects); });
+    return LevelTemplate("FlyingHammer", [](SceneObject& root) { WorldRig(root, "hammer", 0.016f, layer::kOverBars); });
 }
 
 Template BlastTemplate() {

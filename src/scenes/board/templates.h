@@ -15,8 +15,8 @@ inline constexpr int kTileMarks = kTiles + 1;
 inline constexpr int kLine = kTiles + 2;
 inline constexpr int kEffects = kTiles + 3;
 inline constexpr int kTutorial = kTiles + 4;
-/// Over the bars, which they fly to.
-inline constexpr int kStars = kit::order::kOverScreens;
+/// For the stars that fly to the top bar, and a hammer raised over the top row.
+inline constexpr int kOverBars = kit::order::kOverScreens;
 }  // namespace layer
 
 /// Of a tile's picture, in world units.

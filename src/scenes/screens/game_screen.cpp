@@ -17,8 +17,8 @@ constexpr float kBottomHeight = 236;
 constexpr float kUpperRow = 62;
 constexpr float kLowerRow = -38;
 constexpr float kBoosterPitch = 230;
-/// Darkens a picture so that it seems to lie in the bar.
-constexpr Color kSunken = Color::Hex(0x6078a8);
+/// Tints a star that is still to be earned toward the bar it lies in.
+constexpr Color kUnlit = Color::Hex(0x8fb4f0);
 
 GameBar::ModeSprites SpritesFor(Tone bars, Tone pause) {
     return {.topBar = Bar(bars), .bottomBar = Bar(bars), .pauseButton = Slab(pause), .levelLabel = Pill(bars, 36)};
@@ -43,7 +43,7 @@ void AddScore(GameBar& bar, SceneObject& top) {
     bar.ImageScoreFill = ProgressBar(*bar.TopScoreNormal, "StarBar", Tone::Accent, At({}, {410, 46}), kWell);
     for (std::size_t i = 0; i < bar.RectStars.size(); ++i) {
         SceneObject& mark = Picture(bar.ImageScoreFill->Object(), "StarMark", Sprite::Load("Graphics/UI/star_empty"),
-                                    At({}, kStarSize, kLeft), kSunken)
+                                    At({}, kStarSize, kLeft), kUnlit)
                                 .Object();
         bar.RectStars[i] = mark;
         bar.starsActive2[i] = Picture(mark, "LitStar", "Graphics/UI/star", Filling()).Object();

@@ -1,0 +1,31 @@
+#include "game/screens/screen_utilities.h"
+
+#include "engine/ui/widgets.h"
+#include "support/playing.h"
+
+namespace game {
+namespace {
+
+using ScreenFit = support::Playing;
+
+TEST_F(ScreenFit, TheCanvasesFollowTheWindowsProportions) {
+    LaunchGame();
+    for (const auto& [width, main, popup] : {std::tuple{750, 1.f, 1.f}, {560, 0.f, 0.5f}}) {
+        Resize(width, 1000);
+        EXPECT_EQ(Find("MainCanvas")->Get<Canvas>()->Match(), main);
+        EXPECT_EQ(Find("PopupCanvas")->Get<Canvas>()->Match(), popup);
+    }
+}
+
+TEST_F(ScreenFit, ASafeAreaPanelAllowsForANotchThatIsNotReported) {
+    Resize(540, 1170);
+    LaunchGame();
+    auto& panel = Find("MainCanvas")->AddChild("Panel").Add<SafeAreaCanvas>();
+    panel.InitSafeArea();
+    EXPECT_TRUE(panel.isNotchScreen);
+    EXPECT_NEAR(panel.Object().WorldRect().max.y, 1100, 0.01);
+    EXPECT_NEAR(panel.Object().WorldRect().min.y, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace game
