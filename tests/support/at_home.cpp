@@ -1,6 +1,7 @@
 #include "support/at_home.h"
 
 #include "engine/storage/prefs.h"
+#include "support/ads.h"
 
 namespace support {
 
@@ -22,6 +23,7 @@ void AtHome::GoHome() {
     ASSERT_TRUE(bot.WaitForTurn());
     ASSERT_TRUE(Tap("ButtonPause"));
     ASSERT_TRUE(Tap("PausePopup/Home"));
+    SitThroughInterstitial(*this);
     ASSERT_TRUE(Reaches(GameState::Home));
 }
 

@@ -26,7 +26,7 @@ constexpr std::array<Section, 6> kSections{{
      "a gift or a spin."},
     {"Records of use",
      "It writes a log, error reports, and a record of what happens: launches, levels, screens, purchases with coins "
-     "and ads shown. With them it keeps random identifiers of this installation and notes the device's memory, frame "
+     "and ads shown. With them it keeps identifiers made up for this installation and notes the device's memory, frame "
      "rate and kind of connection. These files are limited in size and are not uploaded."},
     {"Ads",
      "The ads are the game's own and no ad network sees you. Where you are asked for consent, your answer is saved on "

@@ -170,6 +170,10 @@ void BuildShopPopup(game::UIPopupController& popups) {
     auto& shop = AddPopup<Shop>(popups, game::PopupKind::Shop, "ShopPopup");
     SceneObject& root = shop.Object();
     AddSky(root);
+    SceneObject& wire = Group(root, "Wire", At({0, -kPageBarHeight - 30}, {}, kTop));
+    for (const float x : {-1080.f, 0.f, 1080.f}) {
+        AddRig(wire, "Lights", "light_string", {x, 0}).Play("animation", Playback::Loop);
+    }
 
     const float middle = (kBannerRoom - kPageBarHeight) / 2;
     SceneObject& page = Group(root, "Page", {{0, middle}, {0, kPageHeight}, kLeft, kRight});
@@ -179,10 +183,6 @@ void BuildShopPopup(game::UIPopupController& popups) {
     AddBoostersTab(*shop.tabShop, shop);
     AddTabButtons(page, shop);
 
-    SceneObject& wire = Group(root, "Wire", At({0, -kPageBarHeight - 30}, {}, kTop));
-    for (const float x : {-1080.f, 0.f, 1080.f}) {
-        AddRig(wire, "Lights", "light_string", {x, 0}).Play("animation", Playback::Loop);
-    }
     SceneObject& bar = AddPageBar(root, Tone::Second);
     AddBackButton(bar).onClick.Wire(shop, &Shop::CloseShopBtnClick);
     Label(bar, "Title", "Shop", 76, At({0, 8}, {300, 120}));

@@ -26,11 +26,16 @@ void AddTitle(SceneObject& root) {
 }
 
 void AddLand(SceneObject& root, ControllerUIMainMenu& home) {
-    SceneObject& land = Group(root, "Land", At({0, 0}, {760, 760}, {0.5f, 0.555f}));
+    // It shrinks on a squat screen, to stay between the title and a play button that a banner has lifted.
+    constexpr float kAbovePlayButton = 680;
+    SceneObject& room =
+        Group(root, "LandRoom", {{0, kAbovePlayButton / 2}, {780, -kAbovePlayButton}, kBottom, {0.5f, 0.77f}});
+    SceneObject& land = Group(room, "Land", At({}));
+    land.Add<AspectFitter>().mode = AspectFitter::Mode::FitInParent;
     home.currentLandImg = Picture(land, "Picture", "Graphics/Map/1_2", Filling());
     AddSwing(home.currentLandImg->Object(), Property::Y, -8, 10, 4.5f);
 
-    Image& plate = Picture(land, "LandName", Rounded(42), At({0, -225}, {500, 84}), kWell.WithAlpha(0.85f));
+    Image& plate = Picture(land, "LandName", Rounded(42), At({}, {500, 84}, {0.5f, 0.2f}), kWell.WithAlpha(0.85f));
     home.currentLandName = Label(plate.Object(), "Label", "", 48, Filling(24, 0, 24, 0));
 }
 

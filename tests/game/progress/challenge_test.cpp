@@ -5,6 +5,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "game/progress/challenge_manager.h"
+#include "support/ads.h"
 #include "support/at_home.h"
 
 namespace support {
@@ -48,7 +49,9 @@ protected:
 };
 
 TEST_F(Challenge, JourneyThroughAChallengeItsChestAndTheCrazyOne) {
-    ArriveHome(20);
+    PrepareReturningPlayer(20);
+    LaunchThroughLoading();
+    GoHome();
     ASSERT_TRUE(Tap("PanelMainMenu/Challenge"));
     EXPECT_EQ(TextOf("PageTitle"), "Challenge");
     ASSERT_NO_FATAL_FAILURE(PlayEveryLevel());
@@ -56,10 +59,8 @@ TEST_F(Challenge, JourneyThroughAChallengeItsChestAndTheCrazyOne) {
     TakeChest();
 
     const double remaining = Challenges().RemainingChallengeTime();
-    ASSERT_TRUE(AwaitPopup(*this, PopupKind::CrazyChallenge));
-    Challenges().SetupNewChallenge(true, true);
-    ASSERT_TRUE(Tap("CrazyChallengePopup/Close"));
-    ASSERT_TRUE(WaitUntil([] { return Stored().isCrazyChallenge; }, 60));
+    ASSERT_TRUE(AwaitRewardedAd(*this) && Tap("CrazyChallengePopup/Watch") && WatchAd(*this));
+    ASSERT_TRUE(Reaches(GameState::ChallengeMap));
     EXPECT_EQ(TextOf("PageTitle"), "Crazy Challenge");
     EXPECT_TRUE(Find("CrazyMapBG_0"));
     EXPECT_THAT(remaining - Challenges().RemainingChallengeTime(), testing::AllOf(testing::Gt(0), testing::Lt(60)));

@@ -1,5 +1,7 @@
 #include "engine/ui/widgets.h"
+#include "game/flow/game_ads.h"
 #include "game/screens/controller_ui_main_menu.h"
+#include "support/ads.h"
 #include "support/at_home.h"
 
 namespace support {
@@ -61,6 +63,28 @@ TEST_F(Home, TheWheelRestsOnceTheDaysSpinsAreSpent) {
     EXPECT_TRUE(CanTap("PanelMainMenu/Spin"));
     EXPECT_NE(Find("Spin/Icon")->Rotation(), 0);
     EXPECT_EQ(Find("Spin/Icon")->Get<Image>()->tint, kWhite);
+}
+
+TEST_F(Home, NoButtonOfTheHomeScreenOrTheShopLiesUnderTheBanner) {
+    const auto expectClear = [this](std::string_view page) {
+        Step(2);
+        ASSERT_GT(game::ads::BannerHeight(), 0);
+        for (const Button* button : Find(page)->GetAllInChildren<Button>()) {
+            EXPECT_GE(button->Object().WorldRect().min.y, game::ads::BannerHeight()) << button->Object().Path();
+        }
+    };
+    PrepareReturningPlayer(20);
+    LaunchThroughLoading();
+    GoHome();
+    ASSERT_TRUE(AwaitBanner(*this));
+    for (const int width : {443, 540, 668, 720, 1500}) {
+        SCOPED_TRACE(width);
+        Resize(width, 960);
+        expectClear("PanelMainMenu");
+        ASSERT_TRUE(Tap("PanelMainMenu/Shop"));
+        expectClear("ShopPopup");
+        ASSERT_TRUE(Tap("ShopPopup/Back"));
+    }
 }
 
 TEST_F(Home, TheSettingsKeepTheirSwitchesAndQuit) {
