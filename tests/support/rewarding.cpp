@@ -37,12 +37,6 @@ void Rewarding::ClaimedGift(int day, double hoursAgo) {
     Prefs::SetInt(game::DailyGiftManager::LAST_REWARD, day);
 }
 
-void Rewarding::GoHome() {
-    ASSERT_TRUE(Tap("ButtonPause"));
-    ASSERT_TRUE(Tap("PausePopup/Home"));
-    ASSERT_TRUE(WaitUntil([] { return Game().State() == game::Manager::GameState::Home; }));
-}
-
 void Rewarding::Hammer(const std::vector<std::string>& buttons) {
     ASSERT_TRUE(WaitUntil([&] { return std::ranges::all_of(buttons, [](const auto& path) { return CanTap(path); }); }));
     ASSERT_TRUE(WaitUntil([&] {

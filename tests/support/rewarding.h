@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "game/popups/ui_popup_base.h"
-#include "support/playing.h"
-#include "support/win_chain.h"
+#include "support/at_home.h"
 
 namespace support {
 
-class Rewarding : public Playing {
+class Rewarding : public AtHome {
 protected:
     /// The coins and the four boosters, by `EnumRewType`.
     using Wallet = std::array<int, game::kRewardTypeCount>;
@@ -30,8 +29,6 @@ protected:
     void Remember(std::map<std::string, int> values);
     /// Stores a claim of the daily gift.
     static void ClaimedGift(int day, double hoursAgo);
-    /// From a running level, through the pause popup.
-    void GoHome();
     /// Presses the buttons in turn, in one frame, again on every frame until the first one no longer answers.
     void Hammer(const std::vector<std::string>& buttons);
     /// Judged by where the wheel's pictures stand on screen.
