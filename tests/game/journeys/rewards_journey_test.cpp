@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/progress/rewards.h"
+#include "support/ads.h"
 #include "support/journals.h"
 #include "support/rewarding.h"
 
@@ -13,7 +14,29 @@ using enum UIPopupController::ShowPopup;
 using testing::ElementsAre;
 using testing::SizeIs;
 
-using RewardsJourney = support::Rewarding;
+class RewardsJourney : public support::Rewarding {
+protected:
+    /// Of a spin under way.
+    void TakePrize() {
+        ASSERT_TRUE(AwaitPopup(*this, ReceiveLuckyWheelRew));
+        const Wallet expected = OwnedPlus({PrizeUnderPointer()});
+        ASSERT_TRUE(Tap("WheelRewardPopup/Claim"));
+        EXPECT_EQ(Owned(), expected);
+    }
+
+    void SpinTwice() {
+        ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
+        ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
+        TakePrize();
+        ASSERT_TRUE(AwaitRewardedAd(*this));
+        Hammer({"LuckyDrawPopup/AdSpin", "LuckyDrawPopup/AdSpin", "LuckyDrawPopup/Close"});
+        ASSERT_TRUE(WatchAd(*this));
+        TakePrize();
+        EXPECT_FALSE(Tap("LuckyDrawPopup/AdSpin", 2));
+        ASSERT_TRUE(Tap("LuckyDrawPopup/Close"));
+        EXPECT_FALSE(Tap("PanelMainMenu/Spin", 2));
+    }
+};
 
 TEST_F(RewardsJourney, AFreshInstallThroughLevel17MeetsEveryPopupOfTheWinChain) {
     LaunchThroughLoading();
@@ -73,6 +96,7 @@ TEST_F(RewardsJourney, EightDaysOfGiftsAndSpinsAndThenAMissedDay) {
                                              {24, Closed, 2},
                                              {49, Minimised, 1}}};
 
+    settings.emplace_back(support::kNoInterstitials);
     ComeBackAfterLevel(19);
     for (const auto [hoursLater, night, day] : kVisits) {
         SCOPED_TRACE(testing::Message() << "day " << day << ", " << hoursLater << " hours on");
@@ -87,7 +111,7 @@ TEST_F(RewardsJourney, EightDaysOfGiftsAndSpinsAndThenAMissedDay) {
             Resume();
         }
 
-        Wallet expected =
+        const Wallet expected =
             OwnedPlus(ReadRewards(FindById(Game().Tables().dailyGiftDataWrapper.DailyGiftDataList, day)->rew));
         ASSERT_TRUE(Tap("DailyGiftPopup/Open"));
         EXPECT_EQ(support::AnalyticsLines("daily_gift_popup_show").back(),
@@ -95,17 +119,15 @@ TEST_F(RewardsJourney, EightDaysOfGiftsAndSpinsAndThenAMissedDay) {
         ASSERT_TRUE(Tap("GiftRewardPopup/Claim"));
         EXPECT_EQ(Owned(), expected);
 
-        ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
-        ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
-        ASSERT_TRUE(AwaitPopup(*this, ReceiveLuckyWheelRew));
-        expected = OwnedPlus({PrizeUnderPointer()});
-        ASSERT_TRUE(Tap("WheelRewardPopup/Claim"));
-        EXPECT_EQ(Owned(), expected);
-        ASSERT_TRUE(Tap("LuckyDrawPopup/Close"));
-        Wait(2);
+        if (night == Minimised) {
+            // The wheel's button learns of the new day when the home screen next opens.
+            ASSERT_TRUE(Tap("PanelMainMenu/Play"));
+            GoHome();
+        }
+        ASSERT_NO_FATAL_FAILURE(SpinTwice());
     }
     EXPECT_THAT(support::AnalyticsLines("receive_reward_dailygift_click"), SizeIs(kVisits.size()));
-    EXPECT_THAT(support::AnalyticsLines("receive_reward_spin_click"), SizeIs(kVisits.size()));
+    EXPECT_THAT(support::AnalyticsLines("receive_reward_spin_click"), SizeIs(2 * kVisits.size()));
     EXPECT_THAT(Errors(), ElementsAre());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets.h"
 #include "game/popups/ui_popup_notify.h"
 #include "game/popups/ui_win_popup.h"
+#include "support/ads.h"
 #include "support/journals.h"
 #include "support/rewarding.h"
 
@@ -164,6 +165,31 @@ TEST_F(WinChain, HammeringClaimPaysOnceAndMovesEachTrackOnByOne) {
     EXPECT_EQ(Player().CurrentType1TaskID(), 4);
     EXPECT_EQ(Player().CurrentChestTaskID(), 2);
     EXPECT_EQ(PlayerData::GetCountLevelRate(), 1);
+}
+
+TEST_F(WinChain, WhileTheDoubleButtonsAdOpensNothingElseActsAndOnlyAWatchedAdDoubles) {
+    Remember({{"prefKeyCurrentType1TaskProgress", 99}, {"prefKeyCurrentChestTaskProgress", 9}});
+    ComeBackAfterLevel(19);
+    LaunchThroughLoading();
+    ASSERT_TRUE(bot.ClearBoard());
+
+    ASSERT_TRUE(AwaitRewardedAd(*this));
+    Hammer({"TaskRewardPopup/ClaimDouble", "TaskRewardPopup/Claim", "TaskRewardPopup/ClaimDouble"});
+    ASSERT_TRUE(CloseAd(*this));
+    EXPECT_EQ(Player().UserCoin(), 0);
+    ASSERT_TRUE(Tap("TaskRewardPopup/Claim"));
+    EXPECT_EQ(Player().UserCoin(), 100);
+
+    const Wallet expected = OwnedPlus({{EnumRewType::Coin, 2 * 150}, {EnumRewType::ChangeImg, 2 * 1}});
+    ASSERT_TRUE(AwaitRewardedAd(*this));
+    Hammer({"ChestRewardPopup/ClaimDouble", "ChestRewardPopup/Claim"});
+    ASSERT_TRUE(WatchAd(*this));
+    Tap(*Find("ChestRewardPopup/Claim"));
+    ASSERT_TRUE(LeaveWinPopup(*this));
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(Player().CurrentChestTaskID(), 2);
+    EXPECT_THAT(support::AnalyticsLines("receive_reward_x"),
+                ElementsAre("receive_reward_x2_click", "receive_reward_x1_click", "receive_reward_x2_click"));
 }
 
 TEST_F(WinChain, OfNextAndHomeOnlyTheFirstPressActs) {
