@@ -64,7 +64,7 @@ void AddStop(SceneObject& ground, game::UIMapChallenge& page, Vec2 position) {
 void BuildPage(SceneObject& root, const std::string& name, Tone tone) {
     Put(root, Filling());
     auto& page = root.Add<game::UIMapChallenge>();
-    SceneObject& ground = Group(root, "Ground", At({}, kPictureSize));
+    SceneObject& ground = Group(root, "Ground", At({0, -kPageBarHeight / 2}, kPictureSize));
     ground.SetScale(kPageScale);
     const Sprite picture = Sprite::Load("Graphics/ChallengeMap/" + name);
     // Mirror images carry the landscape on in a wide window.
