@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "game/tracking/event_tracking.h"
+#include "game/tracking/screen_events.h"
+#include "support/journals.h"
+#include "support/playing.h"
+#include "support/win_chain.h"
+
+namespace support {
+namespace {
+
+using namespace game;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+/// The ad network reports from a thread of its own, so its lines have no fixed place.
+std::vector<std::string> WithoutAdNetwork(std::vector<std::string> lines) {
+    for (const char* prefix :
+         {"admob_sdk_", "admob_ad_", "paid_ad_", "gdpr_status", "property vr_ltv_iaa", "call ad_revenue"}) {
+        std::erase_if(lines, [prefix](const std::string& line) { return line.starts_with(prefix); });
+    }
+    return lines;
+}
+
+using Tracking = Playing;
+
+TEST_F(Tracking, AFirstLaunchAndAFirstWinTellTheWholeStory) {
+    LaunchThroughLoading();
+    Wait(3);
+    ASSERT_TRUE(bot.ClearBoard());
+    WalkWinChain(*this);
+
+    EXPECT_THAT(WithoutAdNetwork(AnalyticsLines()),
+                testing::ElementsAreArray<testing::Matcher<std::string>>({
+                    "app_loading",
+                    "my_first_open",
+                    R"(property system_memory="4")",
+                    R"(property device_segment="mid_range_low")",
+                    "app_loading",
+                    MatchesRegex(R"(property fb_instance_id="[0-9a-f]{32}")"),
+                    R"(property level="1")",
+                    R"(level_start level="1")",
+                    "start_level_001",
+                    R"(af_conversion_data af_status="Organic")",
+                    StartsWith("userId "),
+                    MatchesRegex(R"(level_end level="1" use_booster_count=0 play_time=[0-9]+ success="true")"),
+                    R"(level_up level=1 character="user")",
+                    "game_scene_win_star_number star_number=3",
+                    R"(game_scene_win level_name="level_001")",
+                }));
+    EXPECT_THAT(WithoutAdNetwork(AttributionLines()),
+                ElementsAre(StartsWith("userId "), R"(call consent gdpr_applies="false")",
+                            R"(call start app_id="org.twinpath.game")", "LaunchApp"));
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(Tracking, EachBackendHasItsOwnStartMilestones) {
+    ComeBackAfterLevel(2);
+    LaunchThroughLoading();
+    StartLevel(4);
+    StartLevel(8);
+    EXPECT_THAT(AnalyticsLines("start_level_"), ElementsAre("start_level_004", "start_level_008"));
+    EXPECT_THAT(AttributionLines("start_level_"), ElementsAre("start_level_004"));
+}
+
+TEST_F(Tracking, ALevelsEndReportsWholeSecondsAndResetsTheCounters) {
+    LaunchThroughLoading();
+    Player().SetUseBoosterCount(2);
+    Board().SetPlayTimer(59.9f);
+    Player().SetPlayTime(59.9);
+    EventTracking::LogEventGameLose(7, 2, "time_up");
+    EXPECT_EQ(AnalyticsLines().back(),
+              R"(level_end level="7" use_booster_count=2 lose_cause="time_up" play_time=59 success="false")");
+    EXPECT_EQ(Player().UseBoosterCount(), 0);
+    EXPECT_EQ(Board().PlayTimer(), 0);
+
+    TrackAdOffer(AdOffer::ChestReward, AdOfferStep::Declined);
+    EXPECT_EQ(AnalyticsLines().back(), R"(admob_cancel_watch flow_seq="9" ad_placement="receive_chest_reward_popup")");
+}
+
+}  // namespace
+}  // namespace support
