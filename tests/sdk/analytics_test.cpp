@@ -3,13 +3,13 @@
 #include "sdk/analytics/vorel_analytic_tracker.h"
 #include "sdk/analytics/vorel_tracking_helper.h"
 #include "sdk/remote/remote_config_controller.h"
+#include "support/ads.h"
 #include "support/kernel_test.h"
 
 namespace support {
 namespace {
 
 using namespace sdk;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -18,6 +18,9 @@ using testing::StartsWith;
 
 class Analytics : public KernelTest {
 protected:
+    // A banner would add its own revenue.
+    Analytics() { settings.push_back(kNoAds); }
+
     static FireBaseController& Service() { return *Kernel::Resolve<FireBaseController>(); }
 
     static void Earn(double revenue, AdsPlatform platform = AdsPlatform::googleadmob) {
@@ -65,8 +68,8 @@ TEST_F(Analytics, AfterAFailedDependencyCheckNothingIsSentAndNothingIsHeldBack) 
     EXPECT_EQ(*RemoteConfigController::FetchStatus, ConfigFetchStatus::NotStarted);
     EXPECT_THAT(AnalyticsLines(), IsEmpty());
     EXPECT_THAT(*VorelTrackingHelper::NotReadyQueues, testing::Not(IsEmpty()));
-    EXPECT_THAT(AttributionLines("call ad_revenue"), Contains(HasSubstr("revenue=0.25")));
-    EXPECT_GE(VorelAnalyticTracker::vr_ltv_iaa(), 0.25f);
+    EXPECT_THAT(AttributionLines("call ad_revenue"), ElementsAre(HasSubstr("revenue=0.25")));
+    EXPECT_EQ(VorelAnalyticTracker::vr_ltv_iaa(), 0.25f);
 }
 
 TEST_F(Analytics, RevenueGoesToBothBackendsAndAddsToTheLifetimeValue) {

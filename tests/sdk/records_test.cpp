@@ -6,6 +6,7 @@
 #include "sdk/analytics/records/shop_records.h"
 #include "sdk/analytics/vorel_log_recursive.h"
 #include "sdk/analytics/vorel_tracking_helper.h"
+#include "support/ads.h"
 #include "support/kernel_test.h"
 
 namespace support {
@@ -76,6 +77,9 @@ std::shared_ptr<BaseVorelAnalyticLog> Filled(Log record = Log()) {
 
 class Records : public KernelTest {
 protected:
+    // A banner would add its own revenue.
+    Records() { settings.push_back(kNoAds); }
+
     static std::string Sent(BaseVorelAnalyticLog& record) {
         record.Post();
         return AnalyticsLines(record.EventName() + " ").back();
