@@ -70,7 +70,7 @@ void PairCheck(benchmark::State& state) {
 }
 BENCHMARK(PairCheck)->Unit(benchmark::kMicrosecond);
 
-/// With no two tiles alike, both searches run from every tile.
+/// With no two tiles alike, the search runs to its end from every tile.
 void NoMoveCheck(benchmark::State& state) {
     support::Harness game;
     const int level = Launch(game);

@@ -179,7 +179,7 @@ private:
     /// True when no shift is due.
     [[nodiscard]] bool StopArcadeMode2() const;
 
-    [[nodiscard]] bool FindHint(bool isSearch) const;
+    [[nodiscard]] bool FindHint(bool isSearch, rules::Reach reach) const;
     Routine GiveAutoHint();
     Routine PlayShuffle();
     /// The cell that each tile of the list goes to.

@@ -25,22 +25,17 @@ void CountBoosterUse() {
 
 }  // namespace
 
-bool ControllerLevel::FindHint(bool isSearch) const {
-    // The short search finds the pairs that are easy to see, but not all of them.
-    for (const rules::Reach reach : {rules::Reach::Short, rules::Reach::Complete}) {
-        for (const auto& item : itemList_) {
-            if (item->CheckHint(isSearch, reach)) return true;
-        }
-    }
-    return false;
+bool ControllerLevel::FindHint(bool isSearch, rules::Reach reach) const {
+    return std::ranges::any_of(itemList_, [=](const Ref<Item>& item) { return item->CheckHint(isSearch, reach); });
 }
 
 bool ControllerLevel::HasMove() const {
-    return FindHint(false);
+    return FindHint(false, rules::Reach::Complete);
 }
 
 bool ControllerLevel::CheckHint() {
-    return !hintItems_.empty() || FindHint(true);
+    // The short search finds the pairs that are easy to see, but not all of them.
+    return !hintItems_.empty() || FindHint(true, rules::Reach::Short) || FindHint(true, rules::Reach::Complete);
 }
 
 void ControllerLevel::MarkHint(Item& item) {
