@@ -256,6 +256,7 @@ TEST_F(RemoteConfig, AForcedUpdateShowsOnlyForALowerVersion) {
 }
 
 TEST_F(RemoteConfig, OnlyASoftUpdateCanBeLeft) {
+    settings.emplace_back(R"({"store": {"url": "https://store.example.org"}})");
     Publish(R"({"force_update":{"set":true,"interval":0,"version":"99.0","canClose":true}})");
     LaunchAndFetch();
     EXPECT_FALSE(Find("ForceUpdate/Close"));

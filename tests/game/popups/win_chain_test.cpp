@@ -96,7 +96,8 @@ TEST_F(WinChain, TheRatingPromptComesAfterTheRemoteNumberOfWinsAndNeverAgainOnce
     Hammer({"RatePopup/Rate", "RatePopup/Close"});
     EXPECT_THAT(WalkWinChain(*this), Contains(Win));
     EXPECT_THAT(support::AnalyticsLines("rating_submit"), ElementsAre("rating_submit"));
-    EXPECT_EQ(host.openedUrls.size(), 1);
+    EXPECT_EQ(CountLogged("/store/apps/details?id=org.twinpath.game"), 1);
+    EXPECT_TRUE(host.openedUrls.empty()) << "the settings name no store";
     ASSERT_TRUE(LeaveWinPopup(*this));
     for (int win = 0; win < 2; ++win) EXPECT_THAT(WinLevel(20), Not(Contains(Rate)));
 }
