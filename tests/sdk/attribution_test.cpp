@@ -120,6 +120,25 @@ TEST_F(Attribution, OneCustomerIdServesTheInstallAndTheDeveloperKeyStaysSecret) 
     ExpectKeptSecret("DevKey4Test");
 }
 
+TEST_F(Attribution, ConsentIsNotGrantedUntilThePlayerGivesIt) {
+    settings.push_back(R"({"consent":{"required":true}})");
+    SetRemoteValues(R"({"gdpr_reset":true})");
+    const auto consent = [](const std::string& answer) {
+        return R"(call consent gdpr_applies="true" data_usage=")" + answer + R"(" ads_personalization=")" + answer +
+               '"';
+    };
+    for (const auto& [button, answer] : {std::pair{"Refuse", "false"}, {"Accept", "true"}}) {
+        StartKernel();
+        ASSERT_TRUE(WaitForThreads([button = button] { return CanTap(button); }));
+        const auto before = AttributionLines("call consent");
+        EXPECT_THAT(before, testing::AllOf(Not(IsEmpty()), Each(consent("false"))));
+
+        ASSERT_TRUE(Tap(button));
+        ASSERT_TRUE(WaitForThreads([&] { return AttributionLines("call consent").size() > before.size(); }));
+        EXPECT_EQ(AttributionLines("call consent").back(), consent(answer));
+    }
+}
+
 TEST_F(Attribution, TheFirstSegmentWhoseTextOccursInTheCampaignIsChosenAndRemembered) {
     SetRemoteValues(
         R"({"payer_segment":"high","campaign_segment":{"unknown":["net"],"purchases":["IAP"],"installs":["net"]}})");
