@@ -26,6 +26,10 @@ std::vector<platform::HouseAd> Tips() {
     };
 }
 
+Color SkyBlue() {
+    return Lerp(ShadesOf(Tone::Second).top, ShadesOf(Tone::Second).bottom, 0.5f);
+}
+
 void MakeCanvas(SceneObject& root, int sortingOrder) {
     root.Add<Canvas>(sortingOrder).showsWholeReference = true;
 }
@@ -49,7 +53,7 @@ void BuildCount(HouseAdView& view) {
 void BuildFullScreen(SceneObject& root) {
     MakeCanvas(root, order::kFullScreenAds);
     auto& view = root.Add<HouseAdView>();
-    Picture(root, "Ground", Plate(Tone::Second, 1), Filling(-2)).takesPointer = true;
+    Blocker(root, "Ground", SkyBlue());
     Picture(root, "Rays", Sprite::Load("Graphics/UI/rays"), At({0, 200}, Vec2(1900)), kWhite.WithAlpha(0.3f));
 
     SceneObject& card = Card(root, "Card", "Did you know?", At({0, 70}, {880, 1120}));
@@ -73,7 +77,7 @@ HouseAdView& BuildStrip(SceneObject& root) {
     MakeCanvas(root, order::kBanners);
     auto& view = root.Add<HouseAdView>();
     view.frame = Group(root, "Frame", AlongBottom(kBannerHeight));
-    Picture(*view.frame, "Paper", Plate(Tone::Card, 1), Filling());
+    Picture(*view.frame, "Paper", Sprite(), Filling(), ShadesOf(Tone::Card).bottom);
     Picture(*view.frame, "Edge", Sprite(), AlongTop(6), ShadesOf(Tone::Card).lip);
     view.link = MakeLink(Group(*view.frame, "Link"));
 
@@ -90,7 +94,7 @@ HouseAdView& BuildStrip(SceneObject& root) {
 void BuildCollapsible(SceneObject& root) {
     HouseAdView& view = BuildStrip(root);
     const Place above{{}, {0, kExpansionHeight}, kTopLeft, kTopRight, kBottom};
-    Image& panel = Picture(*view.frame, "Expansion", Plate(Tone::Second, 1), above);
+    Image& panel = Picture(*view.frame, "Expansion", Sprite(), above, SkyBlue());
     panel.takesPointer = true;
     view.expansion = panel.Object();
     Picture(*view.expansion, "Stars", "Graphics/UI/star", At({0, 90}, Vec2(240)));
