@@ -114,9 +114,8 @@ TEST_F(Consent, TheRemoteSwitchesDecideWhetherItIsAsked) {
             Prefs::SetInt("remote_value_gdpr_reset", test.reset);
             Prefs::SetInt("cache_consent_admob", test.cached);
         };
-        LaunchKernel([&test](Kernel& kernel) {
-            kernel.Object().GetInChildren<AdsInstanceAdmob>()->loadGDPR = test.loadGDPR;
-        });
+        LaunchKernel(
+            [&test](Kernel& kernel) { kernel.Object().GetInChildren<AdsInstanceAdmob>()->loadGDPR = test.loadGDPR; });
         Step();
         EXPECT_EQ(Ads().Initialized(), !test.force) << "row " << row;
         EXPECT_TRUE(AwaitRewardedAd(*this) && Kernel::IsReady()) << "row " << row;

@@ -49,7 +49,8 @@ TEST_F(AdNetwork, TheLocalServiceCallsBackOnAnotherThreadAndOnARepeatableFrame) 
     for (int run = 0; run < 10; ++run) {
         Launch([] {});
         std::thread::id caller;
-        platform::Ads().Load(AdFormat::rewarded, "unit", [&caller](auto, auto) { caller = std::this_thread::get_id(); });
+        platform::Ads().Load(AdFormat::rewarded, "unit",
+                             [&caller](auto, auto) { caller = std::this_thread::get_id(); });
         ASSERT_TRUE(WaitUntil([&caller] { return caller != std::thread::id(); }));
         EXPECT_NE(caller, std::this_thread::get_id());
         frames.push_back(Time::FrameCount());
@@ -163,7 +164,7 @@ TEST_F(AdNetwork, ARewardedAdReportsItsClickItsRevenueItsDurationAndItsReward) {
         ElementsAre(
             StartsWith("show_video"), StartsWith("screen_view"),
             AllOf(StartsWith("paid_ad_click"), HasSubstr(R"(ad_format="rewarded_video" ad_placement="Spin")")),
-            AllOf(HasSubstr("ad_impression"), HasSubstr("0.01"), HasSubstr(R"("Spin")")),
+            AllOf(StartsWith("paid_ad_impression valuemicros=10000"), HasSubstr(R"(ad_placement="Spin")")),
             StartsWith(R"(ad_duration ad_source="HouseAdsAdapter" ad_value="0.01" format="rewarded_video" )"
                        R"(ad_duration=5 ad_click_count=1 ad_click=3 medationPlatform="googleadmob")"),
             StartsWith(R"(admob_ad_open_success ad_source="HouseAdsAdapter" ad_value=10000 ad_response_id="house-)"),
@@ -243,7 +244,8 @@ TEST_F(AdNetwork, GameTimeAlwaysRunsAgainUnderRandomFailures) {
     int watched = 0;
     for (int round = 0; round < 300; ++round) {
         for (const auto& format : DescribeEnum(AdFormat{}).members) {
-            for (const char* failure : {"failToLoad", "failToShow"}) SetFailing(failure, format.name, random.Range(0, 4) == 0);
+            for (const char* failure : {"failToLoad", "failToShow"})
+                SetFailing(failure, format.name, random.Range(0, 4) == 0);
         }
         const std::function<void()> moves[] = {
             [] { Ads().ShowInterstitial("Test"); },

@@ -59,7 +59,8 @@ TEST_F(AdPolicy, TheNetworksAreChosenByTheRemoteNameThenByTheDefaultFlag) {
 }
 
 TEST_F(AdPolicy, TheGatesRefuseInOrderAndARefusalRunsTheActionAtOnce) {
-    Start(R"("ignore_inter_by_log_name":"Ignored, Spaced","start_level_show_interstitial":5,"interstitial_time_gap":9)");
+    Start(
+        R"("ignore_inter_by_log_name":"Ignored, Spaced","start_level_show_interstitial":5,"interstitial_time_gap":9)");
     *AdsManager::BannerOpened = *AdsManager::OpenAdsOrInterstitialOpened = *AdsManager::VideoOpened = true;
     Kernel::Resolve<FacebookController>()->LoginWithFacebook();
     AdsManager::FakeLastTimeShowBanner();
@@ -103,17 +104,16 @@ TEST_F(AdPolicy, EachTimeGapCountsGameTimeFromItsOwnKindOfAd) {
     const std::string rows = R"({"key":1,"value":40},{"key":10,"value":20})";
     const std::string plain = R"("interstitial_time_gap":30)";
     constexpr int kAny = AdsManager::kAnyLevel;
-    for (const Case& test :
-         {Case{plain, After::Interstitial, kAny, false, 30},
-          {plain, After::RewardedAd, kAny, false, 0},
-          {plain + "," + Table("interstitial_time_gap", rows), After::Interstitial, 9, false, 40},
-          {plain + "," + Table("inter_common_time_gap", rows), After::Interstitial, kAny, false, 20},
-          {plain + "," + Table("inter_rw_time_gap", rows), After::Interstitial, kAny, false, 0},
-          {Table("inter_rw_time_gap", rows), After::RewardedAd, 1, false, 40},
-          {Table("ads_ingame_time_gap", rows), After::Interstitial, kAny, false, 20},
-          {Table("ads_ingame_time_gap", rows), After::Interstitial, kAny, true, 0},
-          {R"("ads_on_focus_time_gap":25)", After::Interstitial, kAny, true, 25},
-          {Table("ads_on_focus_time_gap", rows), After::Interstitial, 1, true, 40}}) {
+    for (const Case& test : {Case{plain, After::Interstitial, kAny, false, 30},
+                             {plain, After::RewardedAd, kAny, false, 0},
+                             {plain + "," + Table("interstitial_time_gap", rows), After::Interstitial, 9, false, 40},
+                             {plain + "," + Table("inter_common_time_gap", rows), After::Interstitial, kAny, false, 20},
+                             {plain + "," + Table("inter_rw_time_gap", rows), After::Interstitial, kAny, false, 0},
+                             {Table("inter_rw_time_gap", rows), After::RewardedAd, 1, false, 40},
+                             {Table("ads_ingame_time_gap", rows), After::Interstitial, kAny, false, 20},
+                             {Table("ads_ingame_time_gap", rows), After::Interstitial, kAny, true, 0},
+                             {R"("ads_on_focus_time_gap":25)", After::Interstitial, kAny, true, 25},
+                             {Table("ads_on_focus_time_gap", rows), After::Interstitial, 1, true, 40}}) {
         SCOPED_TRACE(test.remote);
         Start(test.remote);
         if (test.after == After::Interstitial) {
@@ -144,7 +144,8 @@ TEST_F(AdPolicy, AMissingInterstitialIsReportedAtMostOnceAMinute) {
 
 TEST_F(AdPolicy, TheActionAfterAnInterstitialRunsOnceWhateverBecomesOfTheAd) {
     enum class Fate { Closed, FailsToShow, DroppedBehindTheCurtain, ClosedWithoutCurtain };
-    for (const Fate fate : {Fate::Closed, Fate::FailsToShow, Fate::DroppedBehindTheCurtain, Fate::ClosedWithoutCurtain}) {
+    for (const Fate fate :
+         {Fate::Closed, Fate::FailsToShow, Fate::DroppedBehindTheCurtain, Fate::ClosedWithoutCurtain}) {
         SCOPED_TRACE(static_cast<int>(fate));
         Start();
         SetFailing("failToShow", "interstitial", fate == Fate::FailsToShow);
