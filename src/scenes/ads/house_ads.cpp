@@ -21,7 +21,7 @@ std::vector<platform::HouseAd> Tips() {
         {"🎁", "A gift every day", "Come back tomorrow for more coins and boosters."},
         {"💣", "Bombs come first", "Join a bomb card with its twin before its ring fills."},
         {"🎡", "Two spins a day", "The lucky wheel is waiting on the home screen."},
-        {"🔨", "Bring down the walls", "Join two hammers to smash a brick that is in the way."},
+        {"🔨", "Two pairs for one", "Clear the hammer tile and it smashes another pair."},
         {"🏆", "Take the challenge", "Finish its map before time is up to open the chest."},
     };
 }
