@@ -76,9 +76,13 @@ TEST_F(RemoteConfig, AFailedFetchLeavesTheLastValuesAnswering) {
     Publish(R"({"interstitial_time_gap":45,"difficulty":3,"policy_url":"fetched"})");
     LaunchAndFetch();
 
+    // Read whole, such an object would hold a frame up for seconds.
+    std::string wide = "{";
+    for (int i = 0; i < 20'000; ++i) wide += '"' + std::to_string(i) + R"(":0,)";
     const std::vector<std::pair<LoopbackServer::Reply, std::string>> failures{
         {{"<html>"}, "not a JSON object"},
-        {{std::string(100'000, '[')}, "not a JSON object"},
+        {{std::string(100'000, '[')}, "nested too deeply"},
+        {{wide + R"("last":0})"}, "too many members"},
         {{std::string(300'000, ' ') + "{}"}, "larger than"},
         {{"{}", 503}, "HTTP status 503"},
         {{"{}", 429, {{"Retry-After", "7200"}}}, "Fetch throttled until 2025-03-10T14:"},

@@ -12,10 +12,13 @@
 namespace engine {
 namespace {
 
-/// Copying, comparing and printing a value all recurse, so depth is bounded before parsing.
-bool IsNestedTooDeeply(std::string_view text) {
-    constexpr int kMaxDepth = 64;
-    int depth = 0;
+/// Why a text is not safe to parse; empty when it is. Copying, comparing and printing a value all recurse, which bounds
+/// its depth. An object that keeps its order is searched for each new member, which bounds its width.
+std::string_view FindExcess(std::string_view text) {
+    constexpr std::size_t kMaxDepth = 64;
+    constexpr int kMaxMembers = 500;
+    // So far, in each list or object that is open.
+    std::vector<int> members;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -24,12 +27,17 @@ bool IsNestedTooDeeply(std::string_view text) {
         } else if (inString) {
             if (c == '\\') ++i;
         } else if (c == '[' || c == '{') {
-            if (++depth > kMaxDepth) return true;
+            if (members.size() == kMaxDepth) return "nested too deeply";
+            members.push_back(0);
+        } else if (members.empty()) {
+            continue;
         } else if (c == ']' || c == '}') {
-            --depth;
+            members.pop_back();
+        } else if (c == ':' && ++members.back() > kMaxMembers) {
+            return "holds an object with too many members";
         }
     }
-    return false;
+    return {};
 }
 
 class Reader final : public JsonFields {
@@ -129,9 +137,9 @@ private:
 }  // namespace
 
 Json ParseJson(std::string_view text, std::string* reason) {
-    std::string failure = "nested too deeply";
+    std::string failure(FindExcess(text));
     try {
-        if (!IsNestedTooDeeply(text)) return Json::parse(text);
+        if (failure.empty()) return Json::parse(text);
     } catch (const Json::parse_error& error) {
         // The library's own message quotes the text, which may be long or secret.
         failure = fmt::format("not valid JSON at byte {}", error.byte);

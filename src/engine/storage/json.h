@@ -12,8 +12,8 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-/// Never throws: a text that is not JSON, or is nested too deeply to be walked safely, gives a value whose
-/// `is_discarded()` is true, and `reason` says why.
+/// Never throws: a text that is not JSON, is nested too deeply to be walked safely or has an object of more than 500
+/// members gives a value whose `is_discarded()` is true, and `reason` says why.
 [[nodiscard]] Json ParseJson(std::string_view text, std::string* reason = nullptr);
 /// Compact, with bytes that are not UTF-8 replaced.
 [[nodiscard]] std::string DumpJson(const Json& value);

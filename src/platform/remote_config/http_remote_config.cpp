@@ -18,12 +18,12 @@ constexpr std::string_view kActivatedKey = "local_remote_config";
 constexpr int kTooManyRequests = 429;
 constexpr std::int64_t kShortestThrottle = 60;
 constexpr std::int64_t kLongestThrottle = 24 * 60 * 60;
-// The document is read within one frame, which bounds its size.
+// The values are stored within one frame, which bounds their size.
 constexpr std::size_t kMaxDocumentBytes = 256 * 1024;
 
 /// A member that is not a text is taken as its JSON text, so a table need not be quoted.
-std::optional<ConfigValues> ParseDocument(std::string_view text) {
-    const Json document = ParseJson(text);
+std::optional<ConfigValues> ParseDocument(std::string_view text, std::string* reason = nullptr) {
+    const Json document = ParseJson(text, reason);
     if (!document.is_object()) return std::nullopt;
     ConfigValues values;
     for (const auto& [key, member] : document.items()) {
@@ -42,6 +42,21 @@ void ApplyOverrides(ConfigValues& values) {
     const auto overrides = ParseDocument(Settings::GetJson("remoteConfig.overrides"));
     if (!overrides) return;
     for (const auto& [key, value] : *overrides) values[key] = value;
+}
+
+/// How a request for the document has ended.
+struct Answer {
+    WebResponse response;
+    /// None after a failure, which the response's error explains.
+    std::optional<ConfigValues> values;
+};
+
+Answer Read(WebResponse response) {
+    if (!response.Succeeded()) return {std::move(response), std::nullopt};
+    std::string reason = "it is another kind of value";
+    auto values = ParseDocument(response.body, &reason);
+    if (!values) response.error = "the answer is not a JSON object that can be used: " + reason;
+    return {std::move(response), std::move(values)};
 }
 
 DateTime ThrottleEnd(std::int64_t retryAfterSeconds) {
@@ -63,15 +78,19 @@ void HttpRemoteConfig::Fetch(Owner owner, std::function<void(TaskOutcome)> done)
 
 Routine HttpRemoteConfig::RunFetch(int serial, std::function<void(TaskOutcome)> done) {
     co_await RealSeconds(Settings::GetNumber("remoteConfig.delay"));
-    WebResponse response;
+    Answer answer;
     if (const std::string url = Settings::GetString("remoteConfig.url"); !url.empty()) {
-        const WebRequest request(url, {.timeout = Settings::GetNumber("remoteConfig.timeout", WebOptions().timeout),
-                                       .maxBytes = kMaxDocumentBytes});
-        while (!request.IsDone() && serial == latestFetch_) co_await NextFrame();
-        if (request.IsDone()) response = request.Response();
+        const WebTransfer transfer(url, {.timeout = Settings::GetNumber("remoteConfig.timeout", WebOptions().timeout),
+                                         .maxBytes = kMaxDocumentBytes});
+        // Parsed on the job's thread too, so that no answer can hold a frame up.
+        const auto read = std::make_shared<Answer>();
+        const BackgroundJob job([transfer, read](const auto& cancelled) { *read = Read(transfer.Run(cancelled)); });
+        while (!job.IsDone() && serial == latestFetch_) co_await NextFrame();
+        if (job.IsDone()) answer = std::move(*read);
     } else {
-        response.body = Resources::LoadText("remote_config").value_or("");
+        answer = Read({.body = Resources::LoadText("remote_config").value_or("")});
     }
+    const WebResponse& response = answer.response;
 
     const TaskOutcome forced = EnumSetting("remoteConfig.outcome", TaskOutcome::Completed);
     if (serial != latestFetch_ || forced == TaskOutcome::Cancelled) {
@@ -82,14 +101,12 @@ Routine HttpRemoteConfig::RunFetch(int serial, std::function<void(TaskOutcome)> 
         info_.throttledEndTime = ThrottleEnd(response.retryAfterSeconds);
         done(Fail(FetchInfo::Reason::Throttled, response.error));
     } else {
-        done(response.Succeeded() ? Accept(response.body) : Fail(FetchInfo::Reason::Error, response.error));
+        done(answer.values ? Accept(std::move(*answer.values)) : Fail(FetchInfo::Reason::Error, response.error));
     }
 }
 
-TaskOutcome HttpRemoteConfig::Accept(std::string_view document) {
-    auto values = ParseDocument(document);
-    if (!values) return Fail(FetchInfo::Reason::Error, "the answer is not a JSON object");
-    ApplyOverrides(*values);
+TaskOutcome HttpRemoteConfig::Accept(ConfigValues values) {
+    ApplyOverrides(values);
     fetched_ = std::move(values);
     info_.status = FetchInfo::Status::Success;
     info_.fetchTime = Calendar::Now();

@@ -22,7 +22,7 @@ public:
 
 private:
     Routine RunFetch(int serial, std::function<void(TaskOutcome)> done);
-    [[nodiscard]] TaskOutcome Accept(std::string_view document);
+    [[nodiscard]] TaskOutcome Accept(ConfigValues values);
     [[nodiscard]] TaskOutcome Fail(FetchInfo::Reason reason, std::string_view why);
 
     Scope work_;
