@@ -33,7 +33,8 @@ sdk::DefaultRemoteDatabase SharedDefaults() {
         {check_internet_time_gap, 30},
         {log_ads_state, false},
         JsonDefault(force_update, "Remote/force_update"),
-        JsonDefault(remote_level_data, "Remote/no_level_pack"),
+        // A text, so that it is cached and a player keeps the pack while the server is down.
+        {remote_level_data, ""},
         JsonDefault(campaign_segment, "campaign_segment"),
 
         {gdpr_reset, false},

@@ -63,7 +63,7 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(LevelPack, IsDownloadedOnceAndThenServedFromTheCacheAtAnyLevelEvenOffline) {
+TEST_F(LevelPack, IsDownloadedOnceAndThenServedFromTheCacheAtAnyLevelWithoutAServerOrANetwork) {
     Offer("levels_10_80", {pack});
     Settle();
     EXPECT_TRUE(Kernel::IsReady());
@@ -72,7 +72,12 @@ TEST_F(LevelPack, IsDownloadedOnceAndThenServedFromTheCacheAtAnyLevelEvenOffline
     EXPECT_EQ(*DownloadLevelManager::mapId, "levels_10_80");
 
     Prefs::SetInt("user_property_level", 50);
-    settings.push_back(R"({"device":{"network":"none"},"remoteConfig":{"outcome":"Faulted"}})");
+    settings.push_back(R"({"remoteConfig":{"outcome":"Faulted"}})");
+    Settle();
+    EXPECT_TRUE(Read("first"));
+
+    Prefs::DeleteKey("remote_value_remote_level_data");
+    settings.push_back(R"({"device":{"network":"none"}})");
     Settle();
     EXPECT_TRUE(Read("first"));
     EXPECT_EQ(server.Requests("/levels_10_80"), 1);

@@ -64,7 +64,7 @@ void DownloadLevelManager::GetRemoteData(int currentLevel) {
 
     auto pack = FromJson<LevelRemoteConfigData>(text);
     if (!pack || !pack->ParseData()) {
-        Log::Error("The remote value remote_level_data does not describe a level pack");
+        Log::Warning("The remote value remote_level_data does not describe a level pack");
         return;
     }
     levelRemoteConfigData_ = *pack;
