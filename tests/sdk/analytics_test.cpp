@@ -91,6 +91,37 @@ TEST_F(Analytics, RevenueGoesToBothBackendsAndAddsToTheLifetimeValue) {
     EXPECT_THAT(AnalyticsLines().back(), StartsWith("ad_impression valuemicros=50.0 "));
 }
 
+TEST_F(Analytics, TheServicesOwnEventsKeepTheirParametersOrderAndTypes) {
+    StartKernel();
+    *VorelAnalyticTracker::InterstitialLogName = "GameWin";
+    const auto before = std::ssize(AnalyticsLines());
+    Service().SetScreenView("Home", "Menu");
+    Service().EventEarnVirtualCurrency("coin", 5, "gift");
+    Service().EventSpendVirtualCurrency("hint", 3, "coin");
+    Service().EventLevelUp("user", 2);
+    Service().LogEvent("speed", "ratio", 1.5f);
+    Service().LogFirebaseRevenue(AdsPlatform::googleadmob, "", 0.5, "Precise", "app_open");
+
+    const auto lines = AnalyticsLines();
+    EXPECT_THAT(
+        std::vector(lines.begin() + before, lines.end()),
+        ElementsAre(R"(screen_view screen_name="Home" screen_class="Menu")",
+                    R"(earn_virtual_currency value=5 virtual_currency_name="coin" placement="gift")",
+                    R"(spend_virtual_currency item_name="hint" value=3 virtual_currency_name="coin" placement="")",
+                    R"(level_up character="user" level=2)", "speed ratio=1.5",
+                    HasSubstr(R"(ad_placement="GameWin" ad_source="admob")")));
+}
+
+TEST_F(Analytics, APromotionsClickIsAttributedAndThenOpensThePromotedAppsPage) {
+    settings.emplace_back(R"({"store":{"url":"https://store.example.org"}})");
+    StartKernel();
+    VorelTrackingHelper::CrossAppPromotionClick("org.other&x", "spring", {{"slot", "home"}}, &Service());
+    EXPECT_EQ(AttributionLines().back(),
+              R"(call cross_promotion_click app_id="org.other&x" campaign="spring" slot="home")");
+    Step(2);
+    EXPECT_THAT(host.openedUrls, ElementsAre("https://store.example.org/store/apps/details?id=org.other%26x"));
+}
+
 TEST(NetworkNames, ComeFromTheAdaptersLastPieceOrElseFromThePlatform) {
     const std::pair<const char*, const char*> cases[] = {
         {"com.google.ads.AdMobAdapter", "admob"},

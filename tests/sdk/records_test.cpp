@@ -182,6 +182,12 @@ TEST_F(Records, ExtraParametersComeLastInTheRecordsEncodingAndAttributionKeepsAN
     EXPECT_EQ(AttributionLines().back(), sent);
 }
 
+TEST_F(Records, ACustomRecordIsPrintedWithWhatWasAppendedToIt) {
+    StartKernel();
+    CustomVorelLog("custom", {{"step", 1}}).Post(false, 3);
+    EXPECT_EQ(CountLogged("Vorel Log: custom\nstep:Int:1\nnetwork_connect_type:String:wifi"), 1);
+}
+
 TEST_F(Records, EarlyOnesWaitAndAreSentInOrderFiveSecondsAfterTheCheck) {
     LaunchKernel();
     CustomVorelLog("early_one").Post(true);

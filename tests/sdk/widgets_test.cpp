@@ -5,10 +5,12 @@
 #include "engine/host/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "sdk/log/testing_settings.h"
 #include "sdk/log/ui_debug_log.h"
 #include "sdk/utilities/pinned_certificate.h"
+#include "sdk/utilities/vorel_helper.h"
 #include "sdk/widgets/background_fitter.h"
 #include "sdk/widgets/sdk_extenstions.h"
 #include "sdk/widgets/sdk_rate_us.h"
@@ -162,6 +164,13 @@ faIaQM0CIGMhSzekKudzh6tZsRmqCPYMTSfmK8HqdtliGOxTFSgP
     EXPECT_FALSE(Pin::ValidateCertificate(certificate.substr(0, 300)));
     Settings::Patch(R"({"security":{"pinnedPublicKey":")" + key + R"(00"}})");
     EXPECT_FALSE(Pin::ValidateCertificate(certificate));
+}
+
+TEST_F(SdkWidgets, WipingTheDataEmptiesTheStoreOfAnAppWithoutSavedFiles) {
+    Prefs::SetInt("coins", 5);
+    VorelHelper::DeleteAllData();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_EQ(CountLogged("FileHandler"), 0);
 }
 
 TEST(EpochDates, AreTruncatedTowardZero) {

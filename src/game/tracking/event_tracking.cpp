@@ -24,13 +24,13 @@ using sdk::Kernel;
 constexpr bool kMuted = GameDefine::UNLOCK_ALL_LEVELS;
 
 void Send(const sdk::AnalyticsName& name, const sdk::LogParameters& parameters) {
-    if (auto* analytics = kMuted ? nullptr : Kernel::Resolve<FireBaseController>())
-        analytics->LogEvent(name, parameters);
+    if (kMuted) return;
+    if (auto* analytics = Kernel::Resolve<FireBaseController>()) analytics->LogEvent(name, parameters);
 }
 
 void SendToAttribution(const std::string& name, const platform::EventValues& values = {}) {
-    if (auto* attribution = kMuted ? nullptr : Kernel::Resolve<sdk::AppFlyerController>())
-        attribution->SendEvent(name, values);
+    if (kMuted) return;
+    if (auto* attribution = Kernel::Resolve<sdk::AppFlyerController>()) attribution->SendEvent(name, values);
 }
 
 sdk::LogParameter LevelAsText(int level) {

@@ -59,8 +59,9 @@ public:
 
     virtual void SendEvent(const std::string& name, const EventValues& values) = 0;
     virtual void LogAdRevenue(const AdRevenue& revenue, const EventValues& extra) = 0;
-    virtual void AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                                       const EventValues& values) = 0;
+    /// The store opens once the click is attributed, if `owner` lasts until then.
+    virtual void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const EventValues& values,
+                                       Owner owner) = 0;
     virtual void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
                                               const EventValues& values) = 0;
     /// Shown only in debug mode.

@@ -68,9 +68,9 @@ void LocalAttribution::LogAdRevenue(const AdRevenue& revenue, const EventValues&
 }
 
 void LocalAttribution::AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                                             const EventValues& values) {
+                                             const EventValues& values, Owner owner) {
     Write("call", "cross_promotion_click", {{"app_id", appId}, {"campaign", campaign}}, values);
-    Device::OpenUrl(StorePageUrl(appId));
+    AnswerLater("attribution", std::move(owner), [appId] { Device::OpenUrl(StorePageUrl(appId)); });
 }
 
 void LocalAttribution::RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,

@@ -19,8 +19,8 @@ public:
 
     void SendEvent(const std::string& name, const EventValues& values) override { Write("event", name, {}, values); }
     void LogAdRevenue(const AdRevenue& revenue, const EventValues& extra) override;
-    void AttributeAndOpenStore(const std::string& appId, const std::string& campaign,
-                               const EventValues& values) override;
+    void AttributeAndOpenStore(const std::string& appId, const std::string& campaign, const EventValues& values,
+                               Owner owner) override;
     void RecordCrossPromoteImpression(const std::string& appId, const std::string& campaign,
                                       const EventValues& values) override;
     void DebugLog(const std::string& topic, const std::string& text) override;

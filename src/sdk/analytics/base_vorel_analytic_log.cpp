@@ -58,13 +58,14 @@ void BaseVorelAnalyticLog::Send(bool logAf) {
     platform::Analytics().LogEvent(EventName(), ClientParameters(parameters));
     if (logAf) LogAf(parameters);
     ShowOnConsole(EventName(), parameters);
+    OnSent(parameters);
 }
 
-void BaseVorelAnalyticLog::Queue(bool logAf) const {
+void BaseVorelAnalyticLog::Queue(bool logAf) {
     ShowOnConsole("firebase_not_ready",
                   {{"message", "Firebase not ready : VorelAnalyticTracker.FirebaseReady, push to queued"}});
+    postAf_ = logAf;
     auto waiting = Clone();
-    waiting->postAf_ = logAf;
     waiting->replay_ = true;
     VorelTrackingHelper::NotReadyQueues->push_back(std::move(waiting));
 }

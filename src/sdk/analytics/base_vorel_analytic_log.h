@@ -42,6 +42,8 @@ protected:
     /// Runs once as the record goes to the client, before its parameters are read: the place for counters and user
     /// properties.
     virtual void OnSending() {}
+    /// Hears the whole list that was sent.
+    virtual void OnSent(const Parameters& /*sent*/) {}
     virtual void LogAf(const Parameters& listParameters) const;
     /// This is the copy from the waiting list, so its `Post` has run before.
     [[nodiscard]] bool IsReplay() const { return replay_; }
@@ -50,7 +52,7 @@ private:
     [[nodiscard]] virtual std::unique_ptr<BaseVorelAnalyticLog> Clone() const = 0;
 
     void Send(bool logAf);
-    void Queue(bool logAf) const;
+    void Queue(bool logAf);
     void Print(int debugLog) const;
 
     bool postAf_ = false;
@@ -70,7 +72,7 @@ private:
     }
 };
 
-/// A record of any name.
+/// A record of any name. What sending appends to its parameters stays in them, so make a new one for each event.
 class CustomVorelLog final : public Record<CustomVorelLog> {
 public:
     explicit CustomVorelLog(AnalyticsName name, Parameters logs = {})
@@ -80,6 +82,8 @@ public:
     [[nodiscard]] std::string EventName() const override { return name_; }
 
 private:
+    void OnSent(const Parameters& sent) override { logs_ = sent; }
+
     Parameters logs_;
     std::string name_;
 };

@@ -82,6 +82,9 @@ public:
     bool waitFirstTime = false;
     float timeWait = 4;
     Ref<RemoteConfigController> remoteConfigController;
+    /// For an app that reports click-through rates, or sends notifications; this one does neither.
+    bool logCtr = true;
+    std::string DefaultTopic = "game";
 
 protected:
     void Register() override;

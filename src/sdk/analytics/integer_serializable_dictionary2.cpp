@@ -17,7 +17,7 @@ IntegerSerializableDictionary2 IntegerSerializableDictionary2::Load(std::string 
     if (Prefs::HasKey(key)) {
         const auto stored = FromJson<IntegerSerializableDictionary2>(Prefs::GetString(key));
         if (stored && stored->keys_.size() == stored->items_.size()) {
-            map = stored->Clone();
+            map = *stored;
         } else {
             Log::Error("The stored value of {} is damaged", key);
         }
@@ -27,35 +27,40 @@ IntegerSerializableDictionary2 IntegerSerializableDictionary2::Load(std::string 
 }
 
 void IntegerSerializableDictionary2::Save() const {
-    if (!storeKey_.empty()) Prefs::SetString(storeKey_, ToJson(*this));
+    if (!key_.empty()) Prefs::SetString(key_, ToJson(*this));
+}
+
+bool IntegerSerializableDictionary2::Exist(int key) const {
+    if (dictionary_.contains(key)) return true;
+    const auto position = static_cast<std::size_t>(std::ranges::find(keys_, key) - keys_.begin());
+    if (position >= std::min(keys_.size(), items_.size())) return false;
+    dictionary_[key] = position;
+    return true;
 }
 
 int IntegerSerializableDictionary2::Get(int key) const {
-    const auto found = positions_.find(key);
-    return found == positions_.end() ? defaultValue_ : items_[found->second];
+    return Exist(key) ? items_[dictionary_[key]] : defaultValue_;
 }
 
 void IntegerSerializableDictionary2::Set(int key, int value) {
-    const auto [entry, isNew] = positions_.emplace(key, keys_.size());
-    if (isNew) {
+    if (Exist(key)) {
+        items_[dictionary_[key]] = value;
+    } else {
         keys_.push_back(key);
         items_.push_back(value);
-    } else {
-        items_[entry->second] = value;
     }
 }
 
 void IntegerSerializableDictionary2::ClearDict() {
     keys_.clear();
     items_.clear();
-    positions_.clear();
+    dictionary_.clear();
 }
 
 IntegerSerializableDictionary2 IntegerSerializableDictionary2::Clone() const {
     IntegerSerializableDictionary2 copy;
-    for (std::size_t i = 0; i < keys_.size(); ++i) {
-        if (!copy.Exist(keys_[i])) copy.Set(keys_[i], items_[i]);
-    }
+    copy.keys_ = keys_;
+    copy.items_ = items_;
     return copy;
 }
 

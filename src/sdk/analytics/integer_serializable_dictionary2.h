@@ -36,7 +36,7 @@ public:
     /// Does nothing without a `Key`.
     void Save() const;
 
-    [[nodiscard]] bool Exist(int key) const override { return positions_.contains(key); }
+    [[nodiscard]] bool Exist(int key) const override;
     [[nodiscard]] int Get(int key) const;
     void Set(int key, int value);
     void ClearDict() override;
@@ -53,8 +53,8 @@ public:
     [[nodiscard]] int Current() const { return currentValue_; }
     void SetCurrent(int value) { currentValue_ = value; }
     /// The key of the store that the map is saved under.
-    [[nodiscard]] const std::string& Key() const { return storeKey_; }
-    void SetKey(std::string key) { storeKey_ = std::move(key); }
+    [[nodiscard]] const std::string& Key() const { return key_; }
+    void SetKey(std::string key) { key_ = std::move(key); }
 
     void Describe(JsonFields& field) { field("keys", keys_)("items", items_); }
 
@@ -62,8 +62,9 @@ private:
     int currentValue_ = 0;
     int defaultValue_ = 0;
     std::vector<int> items_;
-    std::unordered_map<int, std::size_t> positions_;
-    std::string storeKey_;
+    /// Where each key stands in the lists. It is learnt as keys are asked for.
+    mutable std::unordered_map<int, std::size_t> dictionary_;
+    std::string key_;
 };
 
 }  // namespace sdk

@@ -36,7 +36,7 @@ float VorelAnalyticTracker::vr_ltv_iaa() {
     return Prefs::GetFloat(EnumName(ParameterEnum::vr_ltv_iaa));
 }
 
-void VorelAnalyticTracker::SetLifetimeAdValue(float value) {
+void VorelAnalyticTracker::SetVr_ltv_iaa(float value) {
     if (!std::isfinite(value) || std::abs(vr_ltv_iaa() - value) <= kSmallestStoredChange) return;
     if (auto* analytics = Kernel::Resolve<FireBaseController>()) {
         analytics->SetUserProperty(ParameterEnum::vr_ltv_iaa, FloatText(value));
@@ -50,7 +50,7 @@ void VorelAnalyticTracker::LogRevenue(AdsPlatform platform, const std::string& a
     LogFirebaseRevenue(platform, adapter, revenue, precision, EnumName(adType), fb_instance_id, placement,
                        currencyCode);
     LogAppsFlyerAdRevenue(platform, adapter, revenue, EnumName(adType), {}, placement, currencyCode);
-    SetLifetimeAdValue(vr_ltv_iaa() + static_cast<float>(revenue));
+    SetVr_ltv_iaa(vr_ltv_iaa() + static_cast<float>(revenue));
 }
 
 void VorelAnalyticTracker::LogFirebaseRevenue(AdsPlatform platform, const std::string& adapter, double revenue,

@@ -17,7 +17,7 @@ public:
     /// What ads have earned over the install's life.
     [[nodiscard]] static float vr_ltv_iaa();
     /// Also sets the user property. A change of 0.0001 or less is dropped.
-    static void SetLifetimeAdValue(float value);
+    static void SetVr_ltv_iaa(float value);
 
     /// Reports to analytics and to attribution, and adds to the lifetime value.
     static void LogRevenue(AdsPlatform platform, const std::string& adapter, double revenue,

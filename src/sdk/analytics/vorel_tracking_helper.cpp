@@ -67,8 +67,8 @@ std::optional<std::string> VorelTrackingHelper::FindNetworkName(std::string_view
 }
 
 void VorelTrackingHelper::CrossAppPromotionClick(const std::string& appId, const std::string& campaign,
-                                                 const platform::EventValues& parameters) {
-    platform::Attribution().AttributeAndOpenStore(appId, campaign, parameters);
+                                                 const platform::EventValues& parameters, Owner component) {
+    platform::Attribution().AttributeAndOpenStore(appId, campaign, parameters, std::move(component));
     Log::Info("CrossAppPromotionClick {} {}", appId, campaign);
 }
 

@@ -22,8 +22,9 @@ public:
     [[nodiscard]] static std::string GetNetworkName(std::string_view fullNetworkName, AdsPlatform platform);
     [[nodiscard]] static std::optional<std::string> FindNetworkName(std::string_view splitLower);
 
+    /// Reports the click and opens the store, unless `component` has ended by then.
     static void CrossAppPromotionClick(const std::string& appId, const std::string& campaign,
-                                       const platform::EventValues& parameters);
+                                       const platform::EventValues& parameters, Owner component);
     static void CrossAppPromotionImpression(const std::string& promotedAppID, const std::string& campaign,
                                             const platform::EventValues& parameters);
 

@@ -8,7 +8,6 @@
 #include "platform/services.h"
 #include "sdk/ads/consent/consent_flow.h"
 #include "sdk/analytics/vorel_analytic_tracker.h"
-#include "sdk/attribution/conversion_data.h"
 #include "sdk/log/ui_debug_log.h"
 #include "sdk/prefs/zundo_serialization_extensions.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/attribution/attribution_client.h"
+#include "sdk/attribution/conversion_data.h"
 #include "sdk/attribution/user_id.h"
 #include "sdk/kernel/base_service.h"
 
@@ -13,6 +14,7 @@ namespace sdk {
 class AppFlyerController : public BaseService, public platform::ConversionListener {
 public:
     using Util = VorelRMX::Util;
+    using Parameter = ConversionData::Parameter;
 
     /// Made at first use, and then kept for the install.
     [[nodiscard]] static std::string CustomerUserId();

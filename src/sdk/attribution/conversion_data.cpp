@@ -16,8 +16,9 @@ constexpr std::size_t kMaxParameters = 25;
 
 constexpr std::size_t kFewestCampaignPieces = 3;
 
-constexpr std::string_view kPropertyKeys[] = {"media_source", "campaign_id", "campaign",   "af_adset_id", "af_adset",
-                                              "af_ad_id",     "af_ad",       "af_channel", "af_cpi"};
+/// The keys that become user properties.
+constexpr std::string_view updateProperty[] = {"media_source", "campaign_id", "campaign",   "af_adset_id", "af_adset",
+                                               "af_ad_id",     "af_ad",       "af_channel", "af_cpi"};
 
 constexpr std::string_view kFirstKeys[] = {"ad_network",   "af_ad",       "af_ad_format",  "af_ad_id",   "af_ad_type",
                                            "af_adset_id",  "af_adset",    "af_cpi",        "af_status",  "af_user_id",
@@ -48,8 +49,8 @@ ConversionData::Parameter::Parameter(const std::string& name, const std::string&
 
 int ConversionData::GetPrior(std::string_view key) {
     if (IsAmong(key, kFirstKeys)) return 0;
-    if (std::ranges::any_of(kSecondPrefixes, [key](std::string_view prefix) { return key.starts_with(prefix); }))
-        return 1;
+    const auto startsKey = [key](std::string_view prefix) { return key.starts_with(prefix); };
+    if (std::ranges::any_of(kSecondPrefixes, startsKey)) return 1;
     return IsAmong(key, kThirdKeys) ? 2 : 3;
 }
 
@@ -62,7 +63,7 @@ std::optional<ConversionData> ConversionData::Parse(std::string_view text) {
     std::optional<std::string> campaignType;
     for (const auto& [key, member] : object.items()) {
         const std::string value = PlainText(member);
-        if (IsAmong(key, kPropertyKeys)) data.userProperties.Set(key, value);
+        if (IsAmong(key, updateProperty)) data.userProperties.Set(key, value);
         if (member.is_null()) continue;
         if (CountCharacters(value) <= kMaxValueCharacters) data.parameters.emplace_back(key, value);
         if (key != "campaign") continue;

@@ -11,13 +11,15 @@ namespace sdk {
 
 /// A map of texts that keeps its order, stored as two lists of equal length.
 struct DictStringString2 {
+    virtual ~DictStringString2() = default;
+
     /// None when the text is not such a map.
     [[nodiscard]] static std::optional<DictStringString2> Parse(std::string_view text);
 
-    [[nodiscard]] bool Exist(std::string_view key) const;
+    [[nodiscard]] virtual bool Exist(std::string_view key) const;
     /// Empty, with a logged error, when the key is missing.
-    [[nodiscard]] std::string Get(std::string_view key) const;
-    void Set(std::string key, std::string value);
+    [[nodiscard]] virtual std::string Get(std::string_view key) const;
+    virtual void Set(std::string key, std::string value);
     [[nodiscard]] int Count() const { return static_cast<int>(keys.size()); }
     /// "a:1,b:2"
     [[nodiscard]] std::string GetString() const;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::int64_t kTicksPerMillisecond = DateTime::kTicksPerSecond / 1000;
 
-Static<RandomGenerator> generator{[] { return RandomGenerator(Random::NewSeed()); }};
+Static<RandomGenerator> rand{[] { return RandomGenerator(Random::NewSeed()); }};
 
 }  // namespace
 
@@ -18,7 +18,7 @@ std::string Util::generateVorelRMXUserID() {
     std::string id =
         std::to_string((Calendar::UtcNow().ticks - DateTime::kUnixEpochTicks) / kTicksPerMillisecond) + "-";
     for (int i = 0; i < AUTO_ID_LENGTH; ++i) {
-        id += AUTO_ID_ALPHABET[generator->Range(0, static_cast<int>(AUTO_ID_ALPHABET.size()))];
+        id += AUTO_ID_ALPHABET[rand->Range(0, static_cast<int>(AUTO_ID_ALPHABET.size()))];
     }
     return id;
 }

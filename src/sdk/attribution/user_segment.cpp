@@ -14,8 +14,8 @@
 namespace sdk {
 namespace {
 
-constexpr const char* kCampaignTypeKey = "VOREL_CAMPAIGN_TYPE";
-constexpr const char* kUserSegmentKey = "VOREL_USER_SEGMENT";
+Static<PlayerPrefString> campaignType{[] { return PlayerPrefString("VOREL_CAMPAIGN_TYPE"); }};
+Static<PlayerPrefString> userSegmentSave{[] { return PlayerPrefString("VOREL_USER_SEGMENT"); }};
 
 Json SegmentTable() {
     const std::string remote = RemoteConfigHelper::GetValueString(RemoteConfigKey::campaign_segment);
@@ -27,12 +27,12 @@ Json SegmentTable() {
 void UserSegment::InitOnStart() {
     const std::string tier = RemoteConfigHelper::GetValueString(RemoteConfigKey::payer_segment);
     *userPaySegment = ParseEnum<UserPaySegment>(tier).value_or(*userPaySegment);
-    const std::string stored = PlayerPrefString(kUserSegmentKey).Value();
+    const std::string stored = userSegmentSave->Value();
     *userCampaignSegment = ParseEnum<UserCampaignSegment>(stored).value_or(*userCampaignSegment);
 }
 
 void UserSegment::SetUserSegment(const std::string& campaign_type, const std::string& campaignFull) {
-    PlayerPrefString(kCampaignTypeKey).SetValue(campaign_type);
+    campaignType->SetValue(campaign_type);
     const Json table = SegmentTable();
     if (!table.is_object()) {
         Log::Error("The table campaign_segment is not a JSON object");
@@ -52,7 +52,7 @@ void UserSegment::SetUserSegment(const std::string& campaign_type, const std::st
 
 void UserSegment::SetUserCampaignSegment(UserCampaignSegment segment) {
     *userCampaignSegment = segment;
-    PlayerPrefString(kUserSegmentKey).SetValue(EnumName(segment));
+    userSegmentSave->SetValue(EnumName(segment));
 }
 
 }  // namespace sdk

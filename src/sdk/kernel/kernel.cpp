@@ -32,9 +32,10 @@ struct ServiceEntry {
 Static<Ref<Kernel>> instance;
 Static<bool> ready;
 // In the order of registration, which decides the order of start-up and who is named when the barrier times out.
-Static<std::vector<ServiceEntry>> services;
-Static<std::map<std::type_index, std::shared_ptr<const DataAsset>>> designDatabases;
-Static<std::map<std::type_index, Ref<BaseRemoteDatabaseScript>>> overridableDatabases;
+Static<std::vector<ServiceEntry>> Services;
+// The design-time databases, and those that a remote value can override.
+Static<std::map<std::type_index, std::shared_ptr<const DataAsset>>> Dict;
+Static<std::map<std::type_index, Ref<BaseRemoteDatabaseScript>>> RemoteDict;
 
 }  // namespace
 
@@ -47,26 +48,26 @@ bool Kernel::IsReady() {
 }
 
 BaseService* Kernel::FindService(const std::type_info& type) {
-    for (const ServiceEntry& entry : *services) {
+    for (const ServiceEntry& entry : *Services) {
         if (*entry.type == type) return entry.service.Get();
     }
     return nullptr;
 }
 
 BaseService* Kernel::FindServiceByBase(const std::type_info& type) {
-    for (const ServiceEntry& entry : *services) {
+    for (const ServiceEntry& entry : *Services) {
         if (IsSameOrBase(*entry.type, type)) return entry.service.Get();
     }
     return nullptr;
 }
 
 const DataAsset* Kernel::DatabaseOf(const std::type_info& type) {
-    const auto remote = overridableDatabases->find(type);
-    if (remote != overridableDatabases->end() && remote->second && remote->second->GetDatabase()) {
+    const auto remote = RemoteDict->find(type);
+    if (remote != RemoteDict->end() && remote->second && remote->second->GetDatabase()) {
         return remote->second->GetDatabase();
     }
-    const auto design = designDatabases->find(type);
-    return design == designDatabases->end() ? nullptr : design->second.get();
+    const auto design = Dict->find(type);
+    return design == Dict->end() ? nullptr : design->second.get();
 }
 
 void Kernel::OnCreate() {
@@ -77,7 +78,7 @@ void Kernel::OnCreate() {
     *instance = this;
     Object().KeepAcrossScenes();
     *ready = false;
-    PlayerPrefInt("VOREL_APP_OPEN_COUNT", 0).Increment();
+    appOpenCount->Increment();
     for (auto* hook : Object().GetAll<OnServiceLoadingScript>()) hook->Register();
 
     RegisterDatabases();
@@ -99,27 +100,27 @@ void Kernel::OnStart() {
 }
 
 void Kernel::RegisterDatabases() {
-    designDatabases->clear();
+    Dict->clear();
     for (const auto& database : databases) {
         const DataAsset& asset = *database;
-        if (!designDatabases->emplace(typeid(asset), database).second) {
+        if (!Dict->emplace(typeid(asset), database).second) {
             Log::Error("The kernel has two databases of type {}", FullTypeName(typeid(asset)));
         }
     }
 }
 
 void Kernel::RegisterRemoteDatabases() {
-    overridableDatabases->clear();
+    RemoteDict->clear();
     for (const auto& remote : remoteDatabases) {
         const std::type_info& type = remote->GetDatabaseType();
-        const auto origin = designDatabases->find(type);
-        if (origin == designDatabases->end()) {
+        const auto origin = Dict->find(type);
+        if (origin == Dict->end()) {
             Log::Error("The kernel has no design-time database of type {}", FullTypeName(type));
             continue;
         }
         remote->Register(origin->second);
         remote->LoadRemote();
-        (*overridableDatabases)[type] = remote;
+        (*RemoteDict)[type] = remote;
         if (remote->GetDatabase()) OnUpdateRemote(type);
     }
 }
@@ -133,21 +134,21 @@ void Kernel::RegisterServices() {
             Log::Error("The kernel has two services of type {}", FullTypeName(type));
             continue;
         }
-        services->push_back({&type, service});
+        Services->push_back({&type, service});
         service->ForceInit();
     }
 }
 
 Routine Kernel::WaitForRegister() {
     co_await Seconds(kRegistrationDelay);
-    for (const ServiceEntry& entry : *services) {
+    for (const ServiceEntry& entry : *Services) {
         if (entry.service) entry.service->CheckRegister();
     }
     if (fireBase) fireBase->CheckRegister();
 }
 
 bool Kernel::CheckReady(Report report) {
-    for (const auto& [type, service] : *services) {
+    for (const auto& [type, service] : *Services) {
         if (!service || service->Initialized()) continue;
         if (report != Report::Nothing) {
             UIDebugLog::Log(fmt::format("{} is not ready {}", FullTypeName(*type), ShortTypeName(*type)));

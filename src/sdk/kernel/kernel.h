@@ -93,6 +93,8 @@ public:
     static inline Static<Signal<>> OnInternetDisconnected;
     /// True when the no-internet panel opens, false when it closes.
     static inline Static<Signal<bool>> NeedPauseGame;
+    /// The launches of this install, this one included.
+    static inline Static<PlayerPrefInt> appOpenCount{[] { return PlayerPrefInt("VOREL_APP_OPEN_COUNT", 0); }};
 
     Ref<FireBaseController> fireBase;
     std::vector<std::shared_ptr<const DataAsset>> databases;

@@ -49,8 +49,8 @@ void Kernel::SetParameterValueRetriever(Owner owner, const ILogParameterValueRet
 }
 
 void Kernel::LoadParameterValueRetriever() {
-    if (auto* custom =
-            parameterValueRetriever ? parameterValueRetriever->Get<ILogParameterValueRetriever>() : nullptr) {
+    auto* custom = parameterValueRetriever ? parameterValueRetriever->Get<ILogParameterValueRetriever>() : nullptr;
+    if (custom) {
         SetParameterValueRetriever(Owner::WhileExists(*parameterValueRetriever), *custom);
     } else {
         Log::Info("current game doesn't have CustomParameterRetriever'");

@@ -18,13 +18,13 @@ struct LogData {
 constexpr std::size_t kBufferedTypeIndex = 1;
 constexpr Color kFilteredOutShade{0.5f, 0.5f, 0.5f, 1};
 
-Static<Ref<UIDebugLog>> panel;
+Static<Ref<UIDebugLog>> instance;
 // Shared by the panel and the buffer, so that a panel shows what was buffered before it.
-Static<std::vector<LogData>> logs;
+Static<std::vector<LogData>> Logs;
 
 void Append(LogData line, std::size_t capacity) {
-    logs->push_back(std::move(line));
-    if (logs->size() > capacity) logs->erase(logs->begin());
+    Logs->push_back(std::move(line));
+    if (Logs->size() > capacity) Logs->erase(Logs->begin());
 }
 
 std::string ColorTag(Color color, LogType channel) {
@@ -62,24 +62,24 @@ void UIDebugLog::LogError(std::string_view log, bool force, LogType logType) {
 
 std::vector<std::string> UIDebugLog::GetLogs() {
     std::vector<std::string> lines;
-    for (const LogData& line : *logs) lines.push_back(line.Mess);
+    for (const LogData& line : *Logs) lines.push_back(line.Mess);
     return lines;
 }
 
 void UIDebugLog::Clear() {
-    logs->clear();
+    Logs->clear();
 }
 
 void UIDebugLog::Store(std::string_view log, bool force, LogType logType) {
-    if (*panel) {
-        (*panel)->AddLine(std::string(log), logType);
+    if (*instance) {
+        (*instance)->AddLine(std::string(log), logType);
     } else if (force && logType == LogType::Service) {
         Append({kBufferedTypeIndex, std::string(log)}, DefaultMaxLengthOfLog);
     }
 }
 
 void UIDebugLog::OnCreate() {
-    *panel = this;
+    *instance = this;
     if (close) close->onClick.Connect(this, [this] { Object().SetActive(false); });
     if (deleteLog) {
         deleteLog->onClick.Connect(this, [this] {
@@ -89,42 +89,44 @@ void UIDebugLog::OnCreate() {
     }
     if (deactivateOnStart) Object().SetActive(false);
 
+    colors.resize(acceptedLogs.size(), kWhite);
+    unenable_.resize(acceptedLogs.size());
     for (std::size_t i = 0; i < acceptedLogs.size(); ++i) {
-        const Color color = i < colors.size() ? colors[i] : kWhite;
-        channels_.push_back({color, ColorTag(color, acceptedLogs[i])});
+        colorTags_.push_back(ColorTag(colors[i], acceptedLogs[i]));
+        inactiveColors_.push_back(colors[i] * kFilteredOutShade);
     }
     for (std::size_t i = 0; i < filterToggle.size(); ++i) {
-        filterToggle[i]->Object().SetActive(i < channels_.size());
-        if (i < channels_.size()) filterToggle[i]->onClick.Connect(this, [this, i] { ToggleFilter(i); });
+        filterToggle[i]->Object().SetActive(i < unenable_.size());
+        if (i < unenable_.size()) filterToggle[i]->onClick.Connect(this, [this, i] { ToggleFilter(i); });
     }
     Recolor();
 }
 
 void UIDebugLog::AddLine(std::string line, LogType logType) {
-    for (std::size_t i = 0; i < channels_.size(); ++i) {
+    for (std::size_t i = 0; i < unenable_.size(); ++i) {
         if (acceptedLogs[i] != logType) continue;
-        line.insert(0, channels_[i].colorTag);
+        line.insert(0, colorTags_[i]);
         Append({i, line}, static_cast<std::size_t>(maxLog));
         Redraw();
     }
 }
 
 void UIDebugLog::ToggleFilter(std::size_t index) {
-    channels_[index].filteredOut = !channels_[index].filteredOut;
+    unenable_[index] = !unenable_[index];
     Recolor();
 }
 
 void UIDebugLog::Recolor() {
-    for (std::size_t i = 0; i < channels_.size() && i < filterImgs.size(); ++i) {
-        filterImgs[i]->color = channels_[i].color * (channels_[i].filteredOut ? kFilteredOutShade : kWhite);
+    for (std::size_t i = 0; i < unenable_.size() && i < filterImgs.size(); ++i) {
+        filterImgs[i]->color = unenable_[i] ? inactiveColors_[i] : colors[i];
     }
     Redraw();
 }
 
 void UIDebugLog::Redraw() {
     std::vector<std::string> shown;
-    for (const LogData& line : *logs) {
-        const bool hidden = line.TypeIndex < channels_.size() && channels_[line.TypeIndex].filteredOut;
+    for (const LogData& line : *Logs) {
+        const bool hidden = line.TypeIndex < unenable_.size() && unenable_[line.TypeIndex];
         if (!hidden) shown.push_back(line.Mess);
     }
     if (txt) txt->text = Join(shown, " \n");

@@ -50,12 +50,6 @@ public:
     Ref<Button> deleteLog;
 
 private:
-    struct Channel {
-        Color color;
-        std::string colorTag;
-        bool filteredOut = false;
-    };
-
     static void Store(std::string_view log, bool force, LogType logType);
 
     void OnCreate() override;
@@ -64,7 +58,10 @@ private:
     void Recolor();
     void Redraw();
 
-    std::vector<Channel> channels_;
+    // One entry for each channel: whether it is filtered out, its colour then, and the prefix of its lines.
+    std::vector<bool> unenable_;
+    std::vector<Color> inactiveColors_;
+    std::vector<std::string> colorTags_;
 };
 
 }  // namespace sdk

@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/json_record.h"
-#include "sdk/prelude.h"
+#include "sdk/prefs/player_prefs.h"
 
 namespace sdk {
 
@@ -42,6 +42,10 @@ public:
     Ref<SceneObject> popupForceUpdate;
     Ref<SceneObject> closeBtn;
     bool autoCheckOnStart = false;
+    /// The app's id in another platform's store.
+    std::string iOSAppID;
+    /// Reserved for a check at the start of a level.
+    PlayerPrefInt lastLevelCheck{"Force_Update_Last_Level_Check"};
     /// Runs once, when the popup closes.
     std::function<void()> callback;
 

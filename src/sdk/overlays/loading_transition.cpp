@@ -51,6 +51,10 @@ void LoadingTransition::Hide() {
     Object().SetActive(false);
 }
 
+bool LoadingTransition::isShowing() const {
+    return Object().IsActiveSelf();
+}
+
 void LoadingTransition::OnEnable() {
     if (!TurnOffForceHide) StartRoutine(ForceHide());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "sdk/prelude.h"
@@ -24,7 +25,10 @@ public:
     Routine LoadingOut(std::function<void()> actionAfterShow);
     void Show(int index);
     void Hide();
+    [[nodiscard]] bool isShowing() const;
 
+    /// For a scene's own use; the curtain leaves these alone.
+    std::vector<Ref<SceneObject>> activeOnShows;
     /// The canvas, which takes the pointer while the curtain blocks touches.
     Ref<Canvas> graphicRaycaster;
     Ref<CanvasGroup> canvasGroup;

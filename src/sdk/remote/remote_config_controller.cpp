@@ -133,9 +133,8 @@ void RemoteConfigController::FetchComplete(TaskOutcome outcome) {
 
 void RemoteConfigController::TakeFetchedValues(const FetchInfo& info) {
     platform::RemoteConfig().Activate();
-    const bool isFirstSuccess = !FireBaseController::FireBaseRemoteReady();
     FireBaseController::SetFireBaseRemoteReady(true);
-    if (isFirstSuccess) OnInitialized->Action(true);
+    OnInitialized->Action(true);
     OnInitialized->Destroy();
     if (*FetchStatus == ConfigFetchStatus::Fetched) {
         for (const auto* entry : AllDefaultConfigs()) Cache(*entry);

@@ -42,8 +42,8 @@ Vorel::LogParameters VorelLogAdDuration::GetParameters() const {
 }
 
 void VorelLogAdsState::Post(bool logAf, int debugLog) {
-    if (RemoteConfigHelper::GetValueBoolean(RemoteConfigKey::log_ads_state))
-        BaseVorelAnalyticLog::Post(logAf, debugLog);
+    if (!RemoteConfigHelper::GetValueBoolean(RemoteConfigKey::log_ads_state)) return;
+    BaseVorelAnalyticLog::Post(logAf, debugLog);
 }
 
 Vorel::LogParameters TimedStatusLog::GetParameters() const {

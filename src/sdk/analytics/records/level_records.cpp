@@ -41,8 +41,8 @@ void VorelLogLevelStart::OnSending() {
     if (setUserProperty) {
         platform::Analytics().SetUserProperty(EnumName(UserPropertyName::level), SetUserPropertyLevel());
         platform::Analytics().SetUserProperty(EnumName(UserPropertyName::mode), mode);
-        DummyLogParameterValueRetriever::SetUserPropertyLevel(level);
-        DummyLogParameterValueRetriever::SetUserPropertyMode(mode);
+        SetUserPropertyLevel(level);
+        SetUserPropertyMode(mode);
     }
     if (start_level_type == StartLevelType::New) {
         logDict().Set(level, SaturatingAdd(logDict().Get(level), 1));

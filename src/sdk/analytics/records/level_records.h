@@ -18,8 +18,13 @@ struct VorelLogLevelStartEndBase : VorelLogBasicMode {
 
     Parameters BaseLogs() const override;
 
+    /// The stored level and mode that analytics knows as current.
     static int UserPropertyLevel() { return DummyLogParameterValueRetriever::UserPropertyLevel(); }
+    static void SetUserPropertyLevel(int value) { DummyLogParameterValueRetriever::SetUserPropertyLevel(value); }
     static std::string UserPropertyMode() { return DummyLogParameterValueRetriever::UserPropertyMode(); }
+    static void SetUserPropertyMode(const std::string& value) {
+        DummyLogParameterValueRetriever::SetUserPropertyMode(value);
+    }
 
 protected:
     /// "12", or "12.2" in a later phase. A phase that is not set becomes 1.
