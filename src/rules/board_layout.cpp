@@ -16,19 +16,24 @@ constexpr float kReferenceAspect = 19.0F / 9.0F;
 
 }  // namespace
 
-Point BoardLayout::HalfExtent() const {
-    return {static_cast<float>(columns - 1) / 2 * Pitch(), static_cast<float>(rows - 1) / 2 * Pitch()};
+float BoardLayout::horizontalOddSize() const {
+    return static_cast<float>(horizontalSize - 1) / 2 * distance2items();
+}
+
+float BoardLayout::verticalOddSize() const {
+    return static_cast<float>(verticalSize - 1) / 2 * distance2items();
 }
 
 Point BoardLayout::Centre(Cell cell) const {
-    const Point half = HalfExtent();
-    return {static_cast<float>(cell.x) * Pitch() - half.x, half.y - static_cast<float>(cell.y) * Pitch()};
+    const Point first = minPoint();
+    return {first.x + static_cast<float>(cell.x) * distance2items(),
+            first.y - static_cast<float>(cell.y) * distance2items()};
 }
 
 Cell BoardLayout::NearestCell(Point point) const {
-    const Point half = HalfExtent();
-    return {static_cast<int>(std::lround((point.x + half.x) / Pitch())),
-            static_cast<int>(std::lround((half.y - point.y) / Pitch()))};
+    const Point first = minPoint();
+    return {static_cast<int>(std::lround((point.x - first.x) / distance2items())),
+            static_cast<int>(std::lround((first.y - point.y) / distance2items()))};
 }
 
 CameraFit FitCamera(int columns, int rows, const Viewport& viewport) {

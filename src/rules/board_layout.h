@@ -18,14 +18,20 @@ struct Point {
 
 /// A board centred on the world's origin.
 struct BoardLayout {
-    int columns = 0;
-    int rows = 0;
+    /// Columns and rows.
+    int horizontalSize = 0;
+    int verticalSize = 0;
     /// Extra space between neighbouring cells.
-    float gap = 0;
+    float gapSize = 0;
 
-    [[nodiscard]] float Pitch() const { return kTileSize + gap; }
-    /// From the board's centre to the centres of its outermost column and row.
-    [[nodiscard]] Point HalfExtent() const;
+    /// Between the centres of neighbouring cells.
+    [[nodiscard]] float distance2items() const { return kTileSize + gapSize; }
+    /// From the board's centre to the centres of its outermost column, and of its outermost row.
+    [[nodiscard]] float horizontalOddSize() const;
+    [[nodiscard]] float verticalOddSize() const;
+    /// The centres of the top left and the bottom right cell.
+    [[nodiscard]] Point minPoint() const { return {-horizontalOddSize(), verticalOddSize()}; }
+    [[nodiscard]] Point maxPoint() const { return {horizontalOddSize(), -verticalOddSize()}; }
     /// Holds for the ring too.
     [[nodiscard]] Point Centre(Cell cell) const;
     [[nodiscard]] Cell NearestCell(Point point) const;

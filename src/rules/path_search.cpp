@@ -27,27 +27,40 @@ std::array<Direction, 4> FirstDirections(Cell from, Cell target) {
     return {across, along, Opposite(across), Opposite(along)};
 }
 
-std::optional<Path> PathStarting(const Probe& probe, Cell from, Direction first, Cell target) {
-    const Sight firstSight = probe.Look(from, first);
-    if (firstSight.hit == target) return Path{{from, target}, 1};
-    // A path that starts along the target's own line and then turns could only come back with a fourth segment.
-    if (IsHorizontal(first) ? from.y == target.y : from.x == target.x) return std::nullopt;
+/// Looks for one tile, a segment at a time. `point1` and `point2` are the path's corners.
+struct PairSearch {
+    const Probe& probe;
+    Cell from;
+    Cell target;
 
-    const Direction second = TurnToward(first, from, target);
-    for (int i = 1; i <= firstSight.freeCells; ++i) {
-        const Cell corner = Step(from, first, i);
-        const Sight secondSight = probe.Look(corner, second);
-        if (secondSight.hit == target) return Path{{from, corner, target}, 2};
+    [[nodiscard]] std::optional<Path> CheckLine1(Direction first) const {
+        const Sight sight = probe.Look(from, first);
+        if (sight.hit == target) return Path{{from, target}, 1};
+        // A path that starts along the target's own line and then turns could only come back with a fourth segment.
+        if (IsHorizontal(first) ? from.y == target.y : from.x == target.x) return std::nullopt;
+
+        const Direction second = TurnToward(first, from, target);
+        for (int i = 1; i <= sight.freeCells; ++i) {
+            if (auto path = CheckLine2(Step(from, first, i), second)) return path;
+        }
+        return std::nullopt;
+    }
+
+    [[nodiscard]] std::optional<Path> CheckLine2(Cell point1, Direction second) const {
+        const Sight sight = probe.Look(point1, second);
+        if (sight.hit == target) return Path{{from, point1, target}, 2};
 
         // Only the cell level with the target can see it.
-        const Cell bend = IsHorizontal(second) ? Cell{target.x, corner.y} : Cell{corner.x, target.y};
-        const int distance = std::abs(bend.x - corner.x) + std::abs(bend.y - corner.y);
-        if (distance <= secondSight.freeCells && probe.Look(bend, TurnToward(second, bend, target)).hit == target) {
-            return Path{{from, corner, bend, target}, 3};
-        }
+        const Cell point2 = IsHorizontal(second) ? Cell{target.x, point1.y} : Cell{point1.x, target.y};
+        if (std::abs(point2.x - point1.x) + std::abs(point2.y - point1.y) > sight.freeCells) return std::nullopt;
+        return CheckLine3(point1, point2, TurnToward(second, point2, target));
     }
-    return std::nullopt;
-}
+
+    [[nodiscard]] std::optional<Path> CheckLine3(Cell point1, Cell point2, Direction third) const {
+        if (probe.Look(point2, third).hit != target) return std::nullopt;
+        return Path{{from, point1, point2, target}, 3};
+    }
+};
 
 /// Looks for any tile of one picture, a segment at a time.
 struct PartnerSearch {
@@ -58,32 +71,32 @@ struct PartnerSearch {
 
     [[nodiscard]] bool Sees(const Sight& sight) const { return sight.hit && sight.picture == picture; }
 
-    [[nodiscard]] std::optional<Path> FirstSegment(Direction first) const {
+    [[nodiscard]] std::optional<Path> CheckLine1(Direction first) const {
         const Sight sight = probe.Look(from, first);
         if (Sees(sight)) return Path{{from, *sight.hit}, 1};
         for (const Direction second : BothTurns(first)) {
-            if (auto path = SecondSegment(first, sight.freeCells, second)) return path;
+            if (auto path = CheckLine2(first, sight.freeCells, second)) return path;
         }
         return std::nullopt;
     }
 
-    [[nodiscard]] std::optional<Path> SecondSegment(Direction first, int freeCells, Direction second) const {
+    [[nodiscard]] std::optional<Path> CheckLine2(Direction first, int freeCells, Direction second) const {
         for (int i = 1; i <= freeCells; ++i) {
-            const Cell corner = Step(from, first, i);
-            const Sight sight = probe.Look(corner, second);
-            if (Sees(sight)) return Path{{from, corner, *sight.hit}, 2};
-            if (auto path = ThirdSegment(corner, second, sight.freeCells)) return path;
+            const Cell point1 = Step(from, first, i);
+            const Sight sight = probe.Look(point1, second);
+            if (Sees(sight)) return Path{{from, point1, *sight.hit}, 2};
+            if (auto path = CheckLine3(point1, second, sight.freeCells)) return path;
             if (reach == Reach::Short && sight.freeCells > 0) break;
         }
         return std::nullopt;
     }
 
-    [[nodiscard]] std::optional<Path> ThirdSegment(Cell corner, Direction second, int freeCells) const {
+    [[nodiscard]] std::optional<Path> CheckLine3(Cell point1, Direction second, int freeCells) const {
         for (const Direction third : BothTurns(second)) {
             for (int i = 1; i <= freeCells; ++i) {
-                const Cell bend = Step(corner, second, i);
-                const Sight sight = probe.Look(bend, third);
-                if (Sees(sight)) return Path{{from, corner, bend, *sight.hit}, 3};
+                const Cell point2 = Step(point1, second, i);
+                const Sight sight = probe.Look(point2, third);
+                if (Sees(sight)) return Path{{from, point1, point2, *sight.hit}, 3};
             }
         }
         return std::nullopt;
@@ -111,7 +124,7 @@ Sight GridProbe::Look(Cell from, Direction direction) const {
 
 int Path::CellCount() const {
     int count = 1;
-    for (int i = 0; i < segments; ++i) {
+    for (int i = 0; i < numberLine; ++i) {
         count += std::abs(points[i + 1].x - points[i].x) + std::abs(points[i + 1].y - points[i].y);
     }
     return count;
@@ -119,8 +132,9 @@ int Path::CellCount() const {
 
 std::optional<Path> FindPath(const Probe& probe, Cell secondPick, Cell firstPick) {
     if (secondPick == firstPick) return std::nullopt;
+    const PairSearch search{probe, secondPick, firstPick};
     for (const Direction first : FirstDirections(secondPick, firstPick)) {
-        if (auto path = PathStarting(probe, secondPick, first, firstPick)) return path;
+        if (auto path = search.CheckLine1(first)) return path;
     }
     return std::nullopt;
 }
@@ -128,7 +142,7 @@ std::optional<Path> FindPath(const Probe& probe, Cell secondPick, Cell firstPick
 std::optional<Path> FindPartner(const Probe& probe, Cell from, int picture, Reach reach) {
     const PartnerSearch search{probe, from, picture, reach};
     for (const Direction first : kDirections) {
-        if (auto path = search.FirstSegment(first)) return path;
+        if (auto path = search.CheckLine1(first)) return path;
     }
     return std::nullopt;
 }

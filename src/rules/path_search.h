@@ -42,13 +42,14 @@ private:
     const Grid& grid_;
 };
 
-/// `points[0]` to `points[segments]` are the tile searched from, the corners, and the tile reached.
+/// `points[0]` to `points[numberLine]` are the tile searched from, the corners, and the tile reached.
 struct Path {
     std::array<Cell, 4> points;
-    int segments = 0;
+    /// The number of segments.
+    int numberLine = 0;
 
     [[nodiscard]] Cell From() const { return points[0]; }
-    [[nodiscard]] Cell To() const { return points[segments]; }
+    [[nodiscard]] Cell To() const { return points[numberLine]; }
     /// The cells passed through, both tiles included: what the match scores.
     [[nodiscard]] int CellCount() const;
 };

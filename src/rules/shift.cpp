@@ -5,7 +5,7 @@
 
 namespace rules {
 
-std::optional<Cell> SlideTarget(const Grid& grid, Cell from, Direction direction) {
+std::optional<Cell> FindNextMoveGrid(const Grid& grid, Cell from, Direction direction) {
     std::optional<Cell> target;
     for (Cell next = Step(from, direction); grid.Contains(next) && grid.At(next) == Grid::kEmpty;
          next = Step(next, direction)) {
@@ -28,7 +28,7 @@ std::vector<Move> PlanShift(const Grid& grid, Direction direction) {
             const int position = towardOrigin ? i : length - 1 - i;
             const Cell cell = horizontal ? Cell{position, line} : Cell{line, position};
             if (!shifted.HasTile(cell)) continue;
-            if (const auto target = SlideTarget(shifted, cell, direction)) {
+            if (const auto target = FindNextMoveGrid(shifted, cell, direction)) {
                 moves.push_back({cell, *target});
                 ApplyMove(shifted, moves.back());
             }

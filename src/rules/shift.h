@@ -23,7 +23,7 @@ struct Move {
 };
 
 /// The far end of the run of empty cells beside `from`; none when the neighbour is taken or off the board.
-[[nodiscard]] std::optional<Cell> SlideTarget(const Grid& grid, Cell from, Direction direction);
+[[nodiscard]] std::optional<Cell> FindNextMoveGrid(const Grid& grid, Cell from, Direction direction);
 
 /// Slides every tile as far as it goes. Bricks stay put and stop the tiles behind them.
 /// Made in order, each move finds its target empty.

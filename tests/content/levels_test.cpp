@@ -116,7 +116,7 @@ TEST_F(Levels, TheFirstPlaysAsItsTutorialTeaches) {
         const Cell second = board.CellOf(step.second);
         ASSERT_EQ(board.At(first), board.At(second));
         const auto path = rules::FindPath(rules::GridProbe(board), second, first);
-        ASSERT_EQ(path ? path->segments : 0, step.segments) << "slot " << step.first;
+        ASSERT_EQ(path ? path->numberLine : 0, step.segments) << "slot " << step.first;
         if (!path) continue;
         score += path->CellCount();
         board.Set(first, Grid::kEmpty);

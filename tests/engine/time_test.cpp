@@ -100,6 +100,16 @@ TEST_F(TimeTest, ATweenStartsFromWhereItsDelayLeftThingsAndYoyosBack) {
     EXPECT_THAT(notes, ElementsAre("done"));
 }
 
+TEST_F(TimeTest, CompletingATweenEndsItOnceUnlessItWasKilled) {
+    Tween move = TweenMove(scope, *object, {20, 0}, 1).SetDelay(1).OnComplete(Note("moved"));
+    Tween call = DelayedCall(scope, 1, Note("called"));
+    call.Kill();
+    for (Tween* tween : {&move, &move, &call}) tween->Complete();
+    EXPECT_EQ(object->Position(), Vec2(20, 0));
+    Wait(3);
+    EXPECT_THAT(notes, ElementsAre("moved"));
+}
+
 TEST_F(TimeTest, ALoopingSequenceSkipsNoStepOnLongFramesAndDiesWithItsTarget) {
     host.frameTime = 0.3;
     Sequence loop(scope);

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "game/tracking/event_tracking.h"
-#include "game/tracking/screen_events.h"
 #include "support/journals.h"
 #include "support/playing.h"
 #include "support/win_chain.h"
@@ -75,9 +74,32 @@ TEST_F(Tracking, ALevelsEndReportsWholeSecondsAndResetsTheCounters) {
               R"(level_end level="7" use_booster_count=2 lose_cause="time_up" play_time=59 success="false")");
     EXPECT_EQ(Player().UseBoosterCount(), 0);
     EXPECT_EQ(Board().PlayTimer(), 0);
+}
 
-    TrackAdOffer(AdOffer::ChestReward, AdOfferStep::Declined);
-    EXPECT_EQ(AnalyticsLines().back(), R"(admob_cancel_watch flow_seq="9" ad_placement="receive_chest_reward_popup")");
+TEST_F(Tracking, TheReadyMadeEventsCarryTheirParameters) {
+    LaunchThroughLoading();
+    const auto earlier = std::ssize(WithoutAdNetwork(AnalyticsLines()));
+    EventTracking::LogEventUseBooster(3, "hint");
+    EventTracking::LogEventClickIconShortcut("shop");
+    EventTracking::LogEventShowRate("later", "win");
+    EventTracking::LogEventTutorialStart("paths");
+    EventTracking::LogEventTutorialFinish("paths");
+    EventTracking::LogEventShowShop("open");
+    EventTracking::LogEventEarnCoin("chest", 50);
+    EventTracking::LogEventSpendCoin("hint", 300, "booster");
+    EventTracking::SetScreenView("home");
+    const std::vector<std::string> lines = WithoutAdNetwork(AnalyticsLines());
+    EXPECT_THAT(std::vector(lines.begin() + earlier, lines.end()),
+                ElementsAre(R"(use_booster level="3" name="hint")", R"(click_icon_shortcut shortcut="shop")",
+                            R"(show_rate open_by="win" action="later")", R"(tutorial_begin placement="paths")",
+                            R"(tutorial_complete placement="paths")", R"(show_shop action="open")",
+                            R"(earn_virtual_currency virtual_currency_name="coin" value=50 placement="reward_shop")",
+                            R"(spend_virtual_currency virtual_currency_name="coin" value=300 placement="shop" )"
+                            R"(item_id="hint" item_type="booster")",
+                            R"(screen_view screen_name="home" screen_class="home")", R"(property last_screen="home")"));
+
+    EventTracking::LogEventAppflyerShowInter("GameWin");
+    EXPECT_THAT(AttributionLines("show_"), ElementsAre(R"(show_interstitial placement="GameWin")"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ namespace rules {
 namespace {
 
 TEST(BoardLayout, CellsAreCentredOnTheOriginWithRowZeroOnTop) {
-    const BoardLayout layout{.columns = 4, .rows = 3, .gap = 0.44F};
+    const BoardLayout layout{.horizontalSize = 4, .verticalSize = 3, .gapSize = 0.44F};
     EXPECT_FLOAT_EQ(layout.Centre({0, 0}).x, -4.5F);
     EXPECT_FLOAT_EQ(layout.Centre({0, 0}).y, 3.0F);
     for (const Cell cell : {Cell{-1, -1}, Cell{2, 1}, Cell{4, 3}}) {

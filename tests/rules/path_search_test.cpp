@@ -11,7 +11,7 @@ namespace {
 
 std::vector<Cell> Points(const std::optional<Path>& path) {
     if (!path) return {};
-    return {path->points.begin(), path->points.begin() + path->segments + 1};
+    return {path->points.begin(), path->points.begin() + path->numberLine + 1};
 }
 
 /// The rule itself, a cell at a time.

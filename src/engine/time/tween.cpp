@@ -141,6 +141,12 @@ void Tween::Kill() {
     if (const auto state = state_.lock()) state->owner = {};
 }
 
+void Tween::Complete() {
+    const auto state = state_.lock();
+    if (!state || !state->IsAlive() || state->loops == kForever) return;
+    state->Seek(state->delay + double{state->duration} * state->loops);
+}
+
 Sequence::Sequence(Owner owner) : Tween(NewTween(std::move(owner), 0)) {}
 
 Sequence& Sequence::Append(const Tween& tween) {

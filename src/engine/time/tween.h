@@ -44,6 +44,8 @@ public:
     [[nodiscard]] bool IsActive() const;
     /// Stops where it is, without `OnComplete`.
     void Kill();
+    /// Jumps to the end, with `OnComplete`. An endless tween has none to jump to.
+    void Complete();
 
 protected:
     friend class Sequence;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
+#include "engine/time/tween.h"
 #include "game/data/saved_records.h"
 #include "game/flow/singleton.h"
 #include "rules/board_layout.h"
@@ -18,6 +19,7 @@ class Brick;
 class ControllerLine;
 class FactoryImage;
 class Item;
+struct ShuffleItem;
 struct TutorialStepData;
 
 class ControllerLevel final : public Singleton<ControllerLevel> {
@@ -70,12 +72,17 @@ public:
     [[nodiscard]] Item* StartItem() const { return startItem_.Get(); }
     /// Moves the selection mark. Null picks nothing.
     void SetStartItem(Item* item);
+    /// The second pick, for as long as its pair is being checked and removed.
+    [[nodiscard]] Item* EndItem() const { return endItem_.Get(); }
+    void SetEndItem(Item* item);
     /// Plays out a found pair. The path runs from the second pick to the first.
     void MatchPair(Item& first, Item& second, const rules::Path& path);
     /// The ends and corners of the last path, in the world.
     [[nodiscard]] const std::vector<Vec2>& Points() const { return points_; }
     [[nodiscard]] bool CanRemoveItem(const Item& item) const;
     void RemoveItem(Item& item, bool isHammer = false);
+    /// Cuts short the moment of rest that follows the last pair.
+    void SkipWinDelay() { winDelay_.Complete(); }
     void ResetIdleTime() { idleTime_ = 0; }
     [[nodiscard]] bool OnSpawnRandomItem() const { return onSpawnRandomItem_; }
 
@@ -131,7 +138,7 @@ public:
     [[nodiscard]] Item* ActivatedBombCardItem() const { return activatedBombCardItem_.Get(); }
     void ActivateHammerProp();
     /// Sends two hammers from the matched tile that carried the prop to another pair.
-    void CollectHammerProp(const Item& hammerProp);
+    void CollectHammerProp(const Item& hammerProp, const Item& pairItem);
     [[nodiscard]] Item* ActivatedHammerPropItem() const { return activatedHammerPropItem_.Get(); }
     [[nodiscard]] bool OnActiveHammerEffect() const { return hammerEffects_ > 0; }
 
@@ -183,13 +190,13 @@ private:
     Routine GiveAutoHint();
     Routine PlayShuffle();
     /// The cell that each tile of the list goes to.
-    [[nodiscard]] std::vector<rules::Cell> PlanShuffle() const;
+    [[nodiscard]] std::vector<ShuffleItem> PlanShuffle() const;
 
     void PlaceSpecials(const LevelDataNew& levelData, const CurrentLevelData* saved);
     void SetBombCard(Item* item, float fill = 0);
     void SetHammerProp(Item* item);
-    /// A random tile that is not reserved, other than `taken`; null when there is none.
-    [[nodiscard]] Item* DrawFreeItem(const Item* taken) const;
+    /// A random tile that is not reserved, nor one of `taken`; null when there is none.
+    [[nodiscard]] Item* DrawFreeItem(std::initializer_list<const Item*> taken) const;
     /// The first other tile with the same picture that is not reserved.
     [[nodiscard]] Item* PartnerOf(const Item& item) const;
     /// Takes a tile out of play ahead of its removal, so that nothing else can part it from its partner.
@@ -210,10 +217,12 @@ private:
     int totalBlocksCount_ = 0;
 
     Ref<Item> startItem_;
+    Ref<Item> endItem_;
     std::vector<Vec2> points_;
     Ref<ControllerLine> controllerLine_;
     Ref<ControllerLine> controllerLineBackup_;
     RoutineHandle movingDelay_;
+    Tween winDelay_;
     bool endTurn_ = true;
     bool onSpawnRandomItem_ = false;
     int spawnMoveNum_ = 0;

@@ -88,15 +88,14 @@ Routine ControllerLevel::PlayShuffle() {
     co_await EndOfFrame();
     while (!endTurn_ || OnActiveHammerEffect()) co_await NextFrame();
 
-    const std::vector<rules::Cell> slots = PlanShuffle();
+    const std::vector<ShuffleItem> slots = PlanShuffle();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Item& item = *itemList_[i];
-        const bool stays = slots[i] == item.Cell();
+        const bool stays = slots[i].Cell() == item.Cell();
         item.Object().SetDepth(stays ? kStayingDepth : static_cast<float>(i) * kShuffleDepthStep);
-        Occupy(item, slots[i]);
+        Occupy(item, slots[i].Cell());
         if (stays) continue;
-        TweenJump(level_, item.Object(), CentreOf(slots[i]), kShuffleJumpHeight, 1, kShuffleTime)
-            .SetEase(Ease::InOutSine);
+        TweenJump(level_, item.Object(), slots[i].pos, kShuffleJumpHeight, 1, kShuffleTime).SetEase(Ease::InOutSine);
     }
     CheckAvailableItems();
     DelayedCall(level_, kShuffleTime, [this] {
@@ -108,16 +107,16 @@ Routine ControllerLevel::PlayShuffle() {
     });
 }
 
-std::vector<rules::Cell> ControllerLevel::PlanShuffle() const {
-    std::vector<rules::Cell> slots;
+std::vector<ShuffleItem> ControllerLevel::PlanShuffle() const {
+    std::vector<ShuffleItem> slots;
     slots.reserve(itemList_.size());
-    for (const auto& item : itemList_) slots.push_back(item->Cell());
+    for (const auto& item : itemList_) slots.push_back({item->r, item->c, CentreOf(item->Cell())});
 
     // Chance would often leave the last two pairs as they are, so two unlike tiles trade places instead.
     if (slots.size() == 4) {
         std::swap(slots[0], slots[itemList_[0]->ID == itemList_[1]->ID ? 2 : 1]);
         rules::Grid traded = map_;
-        for (std::size_t i = 0; i < slots.size(); ++i) traded.Set(slots[i], itemList_[i]->ID);
+        for (std::size_t i = 0; i < slots.size(); ++i) traded.Set(slots[i].Cell(), itemList_[i]->ID);
         // Among bricks that trade may not help, and the next would only undo it.
         if (HasMove() || rules::FindAnyPair(traded)) return slots;
     }

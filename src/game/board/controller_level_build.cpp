@@ -69,7 +69,7 @@ void ControllerLevel::TakeRules(const LevelDataNew& levelData) {
 }
 
 void ControllerLevel::SpawnBoard(const rules::Grid& grid) {
-    layout_ = {.columns = grid.Columns(), .rows = grid.Rows(), .gap = gapSize};
+    layout_ = {.horizontalSize = grid.Columns(), .verticalSize = grid.Rows(), .gapSize = gapSize};
     map_ = grid;
     gridMap_.assign(grid.Values().size(), nullptr);
     listSprIDs_.clear();

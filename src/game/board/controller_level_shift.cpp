@@ -97,9 +97,9 @@ void ControllerLevel::Gravity(ArcadeGravityDirection direction) {
         for (const auto& item : itemList_) {
             const Vec2 position = item->Object().Position();
             const rules::Cell cell = layout_.NearestCell({position.x, position.y});
-            const int toEdge = rules::CellsToRing(cell, *toward, layout_.columns, layout_.rows) - 1;
+            const int toEdge = rules::CellsToRing(cell, *toward, layout_.horizontalSize, layout_.verticalSize) - 1;
             const auto hit = Physics::Raycast(position, along);
-            const Vec2 target = hit ? hit->collider->Object().Position() - along * layout_.Pitch()
+            const Vec2 target = hit ? hit->collider->Object().Position() - along * layout_.distance2items()
                                     : CentreOf(rules::Step(cell, *toward, toEdge));
             if (Distance(position, target) < Moving::kArrivalDistance) continue;
             item->MoveNewPosition(target);

@@ -40,10 +40,10 @@ void ControllerLevel::PlaceSpecials(const LevelDataNew& levelData, const Current
     SetHammerProp(ItemAt({saved->hammerC, saved->hammerR}));
 }
 
-Item* ControllerLevel::DrawFreeItem(const Item* taken) const {
+Item* ControllerLevel::DrawFreeItem(std::initializer_list<const Item*> taken) const {
     std::vector<Item*> candidates;
     for (const auto& item : itemList_) {
-        if (!item->IsReserved() && item.Get() != taken) candidates.push_back(item.Get());
+        if (!item->IsReserved() && std::ranges::count(taken, item.Get()) == 0) candidates.push_back(item.Get());
     }
     return candidates.empty() ? nullptr : RandomEntry(candidates);
 }
@@ -62,7 +62,7 @@ void ControllerLevel::Reserve(Item& item) {
 }
 
 void ControllerLevel::ActivateBombCard() {
-    SetBombCard(DrawFreeItem(ActivatedHammerPropItem()));
+    SetBombCard(DrawFreeItem({ActivatedHammerPropItem()}));
 }
 
 void ControllerLevel::SetBombCard(Item* item, float fill) {
@@ -104,7 +104,7 @@ void ControllerLevel::ExplodeBombCard() {
 }
 
 void ControllerLevel::ActivateHammerProp() {
-    SetHammerProp(DrawFreeItem(ActivatedBombCardItem()));
+    SetHammerProp(DrawFreeItem({ActivatedBombCardItem()}));
 }
 
 void ControllerLevel::SetHammerProp(Item* item) {
@@ -115,8 +115,8 @@ void ControllerLevel::SetHammerProp(Item* item) {
     item->EnabledHammerProp();
 }
 
-void ControllerLevel::CollectHammerProp(const Item& hammerProp) {
-    Item* first = DrawFreeItem(&hammerProp);
+void ControllerLevel::CollectHammerProp(const Item& hammerProp, const Item& pairItem) {
+    Item* first = DrawFreeItem({&hammerProp, &pairItem});
     Item* second = first ? PartnerOf(*first) : nullptr;
     if (!second) return;
     Reserve(*first);

@@ -67,9 +67,13 @@ void ControllerLevel::SetStartItem(Item* item) {
     if (item) item->SetPicked(true);
 }
 
+void ControllerLevel::SetEndItem(Item* item) {
+    endItem_ = item;
+}
+
 void ControllerLevel::MatchPair(Item& first, Item& second, const rules::Path& path) {
     points_.clear();
-    for (int i = 0; i <= path.segments; ++i) points_.push_back(CentreOf(path.points[i]));
+    for (int i = 0; i <= path.numberLine; ++i) points_.push_back(CentreOf(path.points[i]));
     CreateLine();
     SetLevelMovementCounter(levelMovementCounter_ + 1);
     DisableHint(true);
@@ -77,7 +81,8 @@ void ControllerLevel::MatchPair(Item& first, Item& second, const rules::Path& pa
     Reserve(first);
     Reserve(second);
     // The hammers choose their pair before the removal places the next prop, which then avoids it.
-    if (first.IsHammerEnabled() || second.IsHammerEnabled()) CollectHammerProp(*activatedHammerPropItem_);
+    if (first.IsHammerEnabled()) CollectHammerProp(first, second);
+    if (second.IsHammerEnabled()) CollectHammerProp(second, first);
     for (Item* item : {&first, &second}) {
         item->Correct(true);
         // Lit until it is gone, so that the line is seen to join the two.
@@ -130,8 +135,9 @@ void ControllerLevel::RemoveItem(Item& item, bool isHammer) {
     std::erase(itemList_, Ref<Item>(item));
     Vacate(item.Cell());
     if (!isHammer) isMoving_ = false;
-    if (arcadeGravityDirection_ != ArcadeGravityDirection::None)
+    if (arcadeGravityDirection_ != ArcadeGravityDirection::None) {
         ControllerUIGamePlay::Instance()->ActiveHintButton(false);
+    }
     if (&item == ActivatedBombCardItem()) ActivateBombCard();
     if (&item == ActivatedHammerPropItem()) ActivateHammerProp();
     if (itemList_.empty()) GameWin();
@@ -149,8 +155,9 @@ void ControllerLevel::FinishTurn() {
         ControllerTime::Instance()->SetTimeCounter(static_cast<float>(manager.GetMaxTime()));
     }
     if (manager.IsFinishGame()) return;
-    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0)
+    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0) {
         SpawnWave();
+    }
     AutoHint();
 }
 
@@ -210,7 +217,7 @@ void ControllerLevel::GameWin() {
         DelayedCall(level_, kWinDelay, [] { Manager::Instance()->GetMultilayerLevelDataChallenge(); });
         return;
     }
-    DelayedCall(level_, kWinDelay, [this] { DelayerLevelCompletedSuccess(); });
+    winDelay_ = DelayedCall(level_, kWinDelay, [this] { DelayerLevelCompletedSuccess(); });
     if (manager.IsNormalMode()) RecordNormalWin();
 }
 

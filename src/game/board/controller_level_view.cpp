@@ -28,11 +28,6 @@ rules::Viewport MeasureViewport() {
             .canvasScale = scale};
 }
 
-Vec2 HalfSize(const rules::BoardLayout& layout, float marginCells) {
-    const rules::Point half = layout.HalfExtent();
-    return Vec2(half.x, half.y) + marginCells * layout.Pitch();
-}
-
 }  // namespace
 
 void ControllerLevel::OnLayout() {
@@ -41,9 +36,10 @@ void ControllerLevel::OnLayout() {
 
 void ControllerLevel::FitCamera() {
     viewport_ = MeasureViewport();
-    const Vec2 half = HalfSize(layout_, kViewMargin);
+    const float margin = kViewMargin * layout_.distance2items();
+    const rules::Point half{layout_.horizontalOddSize() + margin, layout_.verticalOddSize() + margin};
     const rules::CameraFit fit =
-        rules::KeepInView(rules::FitCamera(layout_.columns, layout_.rows, viewport_), {half.x, half.y}, viewport_);
+        rules::KeepInView(rules::FitCamera(layout_.horizontalSize, layout_.verticalSize, viewport_), half, viewport_);
     Camera& camera = *Camera::Main();
     KillTweens(camera.Object());
     camera.orthographicSize = fit.orthographicSize;
@@ -51,8 +47,9 @@ void ControllerLevel::FitCamera() {
 }
 
 Vec2 ControllerLevel::LinePoint(Vec2 point) const {
-    const Vec2 half = HalfSize(layout_, kRingLineOffset);
-    return {std::clamp(point.x, -half.x, half.x), std::clamp(point.y, -half.y, half.y)};
+    const float margin = kRingLineOffset * layout_.distance2items();
+    return {std::clamp(point.x, layout_.minPoint().x - margin, layout_.maxPoint().x + margin),
+            std::clamp(point.y, layout_.maxPoint().y - margin, layout_.minPoint().y + margin)};
 }
 
 void ControllerLevel::CorrectSFX() {

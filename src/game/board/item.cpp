@@ -36,7 +36,6 @@ void Item::OnCreate() {
 
 void Item::Reset() {
     reserved_ = false;
-    isEndItem_ = false;
     DisabledBombCard();
     DisabledHammerProp();
     boxCollider2D_->SetSize(Vec2(GameDefine::SPRITE_SIZE));
@@ -75,7 +74,9 @@ void Item::Pick() {
     PlaySound(TypeAudio::Eff_Select);
     if (first && first->ID == ID) {
         board.SetStartItem(nullptr);
+        board.SetEndItem(this);
         CheckCollide(*first);
+        board.SetEndItem(nullptr);
     } else {
         board.SetStartItem(this);
     }
@@ -88,7 +89,6 @@ void Item::SetPicked(bool picked) {
 void Item::CheckCollide(Item& first) {
     ControllerLevel& board = *ControllerLevel::Instance();
     if (const auto path = rules::FindPath(RayProbe(board.Layout()), Cell(), first.Cell())) {
-        isEndItem_ = true;
         board.MatchPair(first, *this, *path);
     } else {
         board.WrongSFX();
@@ -149,8 +149,10 @@ void Item::Disappear() {
         DelayedCall(sparkle, kSparkleTime, [&sparkle] { Pool::Despawn(sparkle); });
     });
     KillTweens(ItemImage->Object());
-    TweenScale(this, ItemImage->Object(), 0.f, kShrinkTime).SetEase(Ease::InBack).OnComplete([this] {
-        if (isEndItem_) SpawnLeaveEffect();
+    // One picture of a pair runs or flies away, not both.
+    const bool isEndItem = board.EndItem() == this;
+    TweenScale(this, ItemImage->Object(), 0.f, kShrinkTime).SetEase(Ease::InBack).OnComplete([this, isEndItem] {
+        if (isEndItem) SpawnLeaveEffect();
         Pool::Despawn(Object());
     });
 }

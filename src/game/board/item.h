@@ -28,6 +28,15 @@ public:
     Brick() { type = ItemType::Brick; }
 };
 
+/// A cell that a shuffle sends a tile to, and where in the world it lies.
+struct ShuffleItem {
+    int r = 0;
+    int c = 0;
+    Vec2 pos;
+
+    [[nodiscard]] rules::Cell Cell() const { return {c, r}; }
+};
+
 /// A tile. It comes from the pool and goes back when it has left the board.
 class Item final : public ItemBase, public PointerHandler {
 public:
@@ -36,6 +45,7 @@ public:
     void Appear();
     void SetSprite(const SpriteData& spriteData);
     [[nodiscard]] const SpriteData& Picture() const { return spriteData_; }
+    [[nodiscard]] SceneObject& ThisT() const { return Object(); }
 
     /// What a tap does.
     void Pick();
@@ -103,8 +113,6 @@ private:
     RoutineHandle bombCount_;
     bool isBombCountEnabled_ = false;
     bool reserved_ = false;
-    /// It left as a pair's second pick, whose picture may run or fly away.
-    bool isEndItem_ = false;
 };
 
 }  // namespace game

@@ -10,21 +10,10 @@
 #include "engine/storage/prefs.h"
 #include "game/data/game_define.h"
 #include "game/data/time_service.h"
+#include "game/progress/challenge_manager.h"
 
 namespace game {
 namespace {
-
-constexpr std::string_view prefKeyCurrentLevelData = "PrefKeyCurrentLevelData";
-constexpr std::string_view prefKeyUserStarData = "prefKeyUserStarData";
-constexpr std::string_view prefKeyUserChallengeData = "prefKeyCurrentChallengeData";
-constexpr std::string_view prefKeyListOwnedThemes = "prefKeyListOwnedThemes";
-constexpr std::string_view prefKeySpinTime = "prefKeySpinTime";
-constexpr std::string_view prefKeyPlayTime = "prefKeyPlayTime";
-constexpr std::string_view prefKeyIsMusicOn = "PrefKeyIsMusicOn";
-constexpr std::string_view prefKeyIsSfxOn = "PrefKeyIsSfxOn";
-constexpr std::string_view prefKeyIsVibrationOn = "prefKeyIsVibrationOn";
-constexpr std::string_view prefKeyRateGame = "RateGame";
-constexpr std::string_view prefKeyCountLevelRate = "CountLevelRate";
 
 constexpr int kMostStars = 3;
 /// Leaves room to count on from any stored number.
@@ -33,10 +22,10 @@ constexpr int kHighestStored = std::numeric_limits<int>::max() - 1'000'000;
 Static<Ref<PlayerData>> instance;
 
 template <class Record>
-Record LoadRecord(std::string_view key) {
+Record LoadRecord(std::string_view key, std::string_view text) {
     if (!Prefs::HasKey(key)) return {};
     std::string reason;
-    if (auto record = FromJson<Record>(Prefs::GetString(key), &reason)) return std::move(*record);
+    if (auto record = FromJson<Record>(text, &reason)) return std::move(*record);
     Log::Error("The stored {} does not parse and starts afresh: {}", key, reason);
     return {};
 }
@@ -102,18 +91,26 @@ void PlayerData::InitData() {
 }
 
 void PlayerData::LoadRecords() {
-    SetCurrentUserLevel(LoadRecord<CurrentLevelData>(prefKeyCurrentLevelData));
+    SetCurrentUserLevel(LoadRecord<CurrentLevelData>(prefKeyCurrentLevelData, CurrentLevelDataText()));
 
-    userStar_ = LoadRecord<UserStar>(prefKeyUserStarData);
+    userStar_ = LoadRecord<UserStar>(prefKeyUserStarData, UserStarData());
     ClampStars(userStar_.levelStars);
-    Prefs::SetString(prefKeyUserStarData, ToJson(userStar_));
+    StoreStars();
 
-    userChallenge_ = LoadRecord<UserChallenge>(prefKeyUserChallengeData);
+    userChallenge_ = LoadRecord<UserChallenge>(prefKeyUserChallengeData, UserChallengeData());
     ClampStars(userChallenge_.levelChallenges);
     userChallenge_.startTime = std::clamp<std::int64_t>(userChallenge_.startTime, 0, DateTime::kMaxTicks);
     for (int* circles : {&userChallenge_.normalChallengeCircle, &userChallenge_.crazyChallengeCircle}) {
         *circles = std::clamp(*circles, 0, kHighestStored);
     }
+    StoreChallenge();
+}
+
+void PlayerData::StoreStars() const {
+    Prefs::SetString(prefKeyUserStarData, ToJson(userStar_));
+}
+
+void PlayerData::StoreChallenge() const {
     Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
 }
 
@@ -172,7 +169,7 @@ void PlayerData::SetCurrentUserLevel(CurrentLevelData level) {
 
 void PlayerData::UpdateUserStar(int levelID, int star) {
     RaiseStars(userStar_.levelStars, levelID, star);
-    Prefs::SetString(prefKeyUserStarData, ToJson(userStar_));
+    StoreStars();
 }
 
 const LevelStar* PlayerData::GetLevelStar(int levelID) const {
@@ -194,7 +191,7 @@ void PlayerData::SetupNewChallenge(const ChallengeData& challengeData, bool isCr
     userChallenge_.isCrazyChallenge = isCrazyChallenge;
     userChallenge_.levelChallenges.clear();
     if (!isCrazyChallenge) userChallenge_.startTime = TimeService::StartOfDay();
-    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+    StoreChallenge();
 }
 
 void PlayerData::TransferChallenge(int id, const std::vector<int>& levelIDs) {
@@ -202,7 +199,13 @@ void PlayerData::TransferChallenge(int id, const std::vector<int>& levelIDs) {
     won.resize(std::min(won.size(), levelIDs.size()));
     for (std::size_t i = 0; i < won.size(); ++i) won[i].id = levelIDs[i];
     userChallenge_.id = id;
-    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+    StoreChallenge();
+}
+
+void PlayerData::UpdateUserChallenge(int levelID, int star) {
+    if (const ChallengeData* challenge = ChallengeManager::Instance()->GetChallengeData(userChallenge_.id)) {
+        UpdateUserChallenge(levelID, star, challenge->lvNum);
+    }
 }
 
 void PlayerData::UpdateUserChallenge(int levelID, int star, int lvNum) {
@@ -212,7 +215,7 @@ void PlayerData::UpdateUserChallenge(int levelID, int star, int lvNum) {
         ++(userChallenge_.isCrazyChallenge ? userChallenge_.crazyChallengeCircle
                                            : userChallenge_.normalChallengeCircle);
     }
-    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+    StoreChallenge();
 }
 
 const LevelChallenge* PlayerData::GetLevelChallenge(int levelID) const {
@@ -221,7 +224,7 @@ const LevelChallenge* PlayerData::GetLevelChallenge(int levelID) const {
 
 void PlayerData::ReceivedChallengeRewards() {
     userChallenge_.isReceivedRewards = true;
-    Prefs::SetString(prefKeyUserChallengeData, ToJson(userChallenge_));
+    StoreChallenge();
 }
 
 void PlayerData::UpdateListOwnedThemes(int value) {

@@ -15,6 +15,39 @@ namespace game {
 
 class PlayerData final : public Component {
 public:
+    // The keys of the store. Saved games depend on their exact spelling.
+    static constexpr std::string_view prefKeyDailyChangeImageCount = "PrefKeyDailyChangeImageCount";
+    static constexpr std::string_view prefKeyDailyDefuseKitCount = "PrefKeyDailyDefuseKitCount";
+    static constexpr std::string_view prefKeyDailyTimeExtensionCount = "PrefKeyDailyTimeExtensionCount";
+    static constexpr std::string_view prefKeyCurrentLevelID = "PrefKeyCurrentLevelID";
+    static constexpr std::string_view prefKeyBestLevelFinishID = "prefKeyBestLevelFinishID";
+    static constexpr std::string_view prefKeyUserHintCount = "PrefKeyUserHintCount";
+    static constexpr std::string_view prefKeyUserShuffleCount = "PrefKeyUserShuffleCount";
+    static constexpr std::string_view prefKeyUserMagicCount = "PrefKeyUserMagicCount";
+    static constexpr std::string_view prefKeyUserChangeImgCount = "PrefKeyUserChangeImgCount";
+    static constexpr std::string_view prefKeyUserCoin = "prefKeyUserCoin";
+    static constexpr std::string_view prefKeyCurrentType1TaskID = "prefKeyCurrentType1TaskID";
+    static constexpr std::string_view prefKeyCurrentType1TaskProgress = "prefKeyCurrentType1TaskProgress";
+    static constexpr std::string_view prefKeyCurrentType2TaskID = "prefKeyCurrentType2TaskID";
+    static constexpr std::string_view prefKeyCurrentType2TaskProgress = "prefKeyCurrentType2TaskProgress";
+    static constexpr std::string_view prefKeyCurrentChestTaskID = "prefKeyCurrentChestTaskID";
+    static constexpr std::string_view prefKeyCurrentChestTaskProgress = "prefKeyCurrentChestTaskProgress";
+    static constexpr std::string_view prefKeyActiveTheme = "prefKeyActiveThemes";
+    static constexpr std::string_view prefKeySpinToday = "prefKeySpinToday";
+    static constexpr std::string_view prefKeyUseBoosterCount = "prefKeyUseBoosterCount";
+    static constexpr std::string_view prefKeyIsArcadeModeOn = "PrefKeyIsArcadeModeOn";
+    static constexpr std::string_view prefKeyUserUnlockChallenge = "prefKeyUserUnlockChallenge";
+    static constexpr std::string_view prefKeyCurrentLevelData = "PrefKeyCurrentLevelData";
+    static constexpr std::string_view prefKeyUserStarData = "prefKeyUserStarData";
+    static constexpr std::string_view prefKeyUserChallengeData = "prefKeyCurrentChallengeData";
+    static constexpr std::string_view prefKeyListOwnedThemes = "prefKeyListOwnedThemes";
+    static constexpr std::string_view prefKeySpinTime = "prefKeySpinTime";
+    static constexpr std::string_view prefKeyPlayTime = "prefKeyPlayTime";
+    static constexpr std::string_view prefKeyIsMusicOn = "PrefKeyIsMusicOn";
+    static constexpr std::string_view prefKeyIsSfxOn = "PrefKeyIsSfxOn";
+    static constexpr std::string_view prefKeyIsVibrationOn = "prefKeyIsVibrationOn";
+    static constexpr std::string_view prefKeyRateGame = "RateGame";
+    static constexpr std::string_view prefKeyCountLevelRate = "CountLevelRate";
     /// Exists from the first start on.
     static constexpr std::string_view prefKeyIsFirstSession = "PrefKeyIsFirstSession";
 
@@ -96,10 +129,17 @@ public:
     void SetupNewChallenge(const ChallengeData& challengeData, bool isCrazyChallenge);
     /// Makes the stored record, with its window and its stars, that of another challenge with these levels.
     void TransferChallenge(int id, const std::vector<int>& levelIDs);
-    /// Records a won level. The challenge is complete once `lvNum` levels have a record.
+    /// Records a won level. The challenge is complete once `lvNum` levels have a record: by default, as many as its
+    /// entry in the challenge table says.
+    void UpdateUserChallenge(int levelID, int star);
     void UpdateUserChallenge(int levelID, int star, int lvNum);
     [[nodiscard]] const LevelChallenge* GetLevelChallenge(int levelID) const;
     void ReceivedChallengeRewards();
+
+    /// The three records as the JSON texts that are stored.
+    [[nodiscard]] static std::string CurrentLevelDataText() { return GetString(prefKeyCurrentLevelData, ""); }
+    [[nodiscard]] static std::string UserStarData() { return GetString(prefKeyUserStarData, ""); }
+    [[nodiscard]] static std::string UserChallengeData() { return GetString(prefKeyUserChallengeData, ""); }
 
     [[nodiscard]] const std::vector<int>& ListOwnedThemes() const { return listOwnedThemes_; }
     void UpdateListOwnedThemes(int value);
@@ -147,28 +187,30 @@ private:
     void LoadRecords();
     void LoadOwnedThemes();
     void LoadSpinTime();
+    void StoreStars() const;
+    void StoreChallenge() const;
 
-    StoredInt dailyChangeImageCount_{"PrefKeyDailyChangeImageCount"};
-    StoredInt dailyDefuseKitCount_{"PrefKeyDailyDefuseKitCount"};
-    StoredInt dailyTimeExtensionCount_{"PrefKeyDailyTimeExtensionCount"};
-    StoredInt currentLevelID_{"PrefKeyCurrentLevelID", 1, 1};
-    StoredInt bestLevelFinishID_{"prefKeyBestLevelFinishID"};
-    StoredInt userHintCount_{"PrefKeyUserHintCount", 15};
-    StoredInt userShuffleCount_{"PrefKeyUserShuffleCount", 3};
-    StoredInt userMagicCount_{"PrefKeyUserMagicCount", 1};
-    StoredInt userChangeImgCount_{"PrefKeyUserChangeImgCount", 3};
-    StoredInt userCoin_{"prefKeyUserCoin"};
-    StoredInt currentType1TaskID_{"prefKeyCurrentType1TaskID", 2};
-    StoredInt currentType1TaskProgress_{"prefKeyCurrentType1TaskProgress"};
-    StoredInt currentType2TaskID_{"prefKeyCurrentType2TaskID", 1};
-    StoredInt currentType2TaskProgress_{"prefKeyCurrentType2TaskProgress"};
-    StoredInt currentChestTaskID_{"prefKeyCurrentChestTaskID", 1};
-    StoredInt currentChestTaskProgress_{"prefKeyCurrentChestTaskProgress"};
-    StoredInt activeTheme_{"prefKeyActiveThemes", 1};
-    StoredInt spinToday_{"prefKeySpinToday"};
-    StoredInt useBoosterCount_{"prefKeyUseBoosterCount"};
-    StoredInt isArcadeModeOn_{"PrefKeyIsArcadeModeOn", 1};
-    StoredInt isChallengeUnlocked_{"prefKeyUserUnlockChallenge"};
+    StoredInt dailyChangeImageCount_{prefKeyDailyChangeImageCount};
+    StoredInt dailyDefuseKitCount_{prefKeyDailyDefuseKitCount};
+    StoredInt dailyTimeExtensionCount_{prefKeyDailyTimeExtensionCount};
+    StoredInt currentLevelID_{prefKeyCurrentLevelID, 1, 1};
+    StoredInt bestLevelFinishID_{prefKeyBestLevelFinishID};
+    StoredInt userHintCount_{prefKeyUserHintCount, 15};
+    StoredInt userShuffleCount_{prefKeyUserShuffleCount, 3};
+    StoredInt userMagicCount_{prefKeyUserMagicCount, 1};
+    StoredInt userChangeImgCount_{prefKeyUserChangeImgCount, 3};
+    StoredInt userCoin_{prefKeyUserCoin};
+    StoredInt currentType1TaskID_{prefKeyCurrentType1TaskID, 2};
+    StoredInt currentType1TaskProgress_{prefKeyCurrentType1TaskProgress};
+    StoredInt currentType2TaskID_{prefKeyCurrentType2TaskID, 1};
+    StoredInt currentType2TaskProgress_{prefKeyCurrentType2TaskProgress};
+    StoredInt currentChestTaskID_{prefKeyCurrentChestTaskID, 1};
+    StoredInt currentChestTaskProgress_{prefKeyCurrentChestTaskProgress};
+    StoredInt activeTheme_{prefKeyActiveTheme, 1};
+    StoredInt spinToday_{prefKeySpinToday};
+    StoredInt useBoosterCount_{prefKeyUseBoosterCount};
+    StoredInt isArcadeModeOn_{prefKeyIsArcadeModeOn, 1};
+    StoredInt isChallengeUnlocked_{prefKeyUserUnlockChallenge};
     CurrentLevelData currentUserLevel_;
     UserStar userStar_;
     UserChallenge userChallenge_;

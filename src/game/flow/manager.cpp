@@ -130,8 +130,9 @@ const StarMapData* Manager::GetStarMapData(int levelID) const {
 }
 
 void Manager::SetRewardedVideoBoosterIngame(ControllerLevel::InGameBoostType boostType) {
-    if (const EnumRewType type = RewardTypeOf(boostType); type != EnumRewType::Coin)
+    if (const EnumRewType type = RewardTypeOf(boostType); type != EnumRewType::Coin) {
         PlayerData::Instance()->AddAmount(type, 1);
+    }
     ControllerUIGamePlay::Instance()->RefreshBottomUI();
 }
 

@@ -82,11 +82,15 @@ public:
     [[nodiscard]] bool IsInPlay() const { return isGaming_ && !isFinishGame_; }
 
     [[nodiscard]] GameMode GMode() const { return gMode_; }
+    void SetGMode(GameMode mode) { gMode_ = mode; }
     [[nodiscard]] bool IsNormalMode() const { return gMode_ == GameMode::Normal; }
     [[nodiscard]] ChallengeMode CMode() const { return cMode_; }
+    void SetCMode(ChallengeMode mode) { cMode_ = mode; }
     [[nodiscard]] LoseType GameLoseType() const { return gameLoseType_; }
+    void SetGameLoseType(LoseType reason) { gameLoseType_ = reason; }
     /// The first of two layers is being played.
     [[nodiscard]] bool MultilayerLevel() const { return multilayerLevel_; }
+    void SetMultilayerLevel(bool isFirstLayer) { multilayerLevel_ = isFirstLayer; }
     /// The spawn waves still to come.
     [[nodiscard]] int RecoverCount() const { return recoverCount_; }
     void SetRecoverCount(int count) { recoverCount_ = count; }
@@ -110,6 +114,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { HurryWin(); }
     void ShowScreen(GameState state);
 
     void GetLevelData();
@@ -123,10 +129,12 @@ private:
     [[nodiscard]] bool LoadBoardData(const LevelDataNew& record);
     void DropUnplayableSave();
     void BuildBoard(int number, const LevelDataNew& record, bool secondLayer);
-    [[nodiscard]] const ChallengeData* StoredChallenge() const;
+
     /// The running challenge level's place in its challenge, from 1; 0 when it has none.
     [[nodiscard]] int ChallengeLevelNumber() const;
     void RecordWin();
+    /// Records at once a win whose effects are still playing, for an app that may never run again.
+    void HurryWin();
 
     GameTables tables_;
     /// After the tables, which its worker reads until it is joined.
@@ -137,6 +145,8 @@ private:
     const LevelDataNew* lastNormalRecord_ = nullptr;
     ShapeData shapeData_;
     AtlasData atlasData_;
+    /// Runs while the bonus for the time left plays.
+    Tween bonusDelay_;
 
     GameState state_ = GameState::Home;
     GameState lastState_ = GameState::Home;

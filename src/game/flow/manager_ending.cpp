@@ -40,8 +40,9 @@ void Manager::RemoveBombCard() {
 
 void Manager::LevelCompletedSuccess() {
     isGaming_ = false;
-    DelayedCall(
-        ControllerLevel::Instance()->LevelScope(), AddRemainingTimeToScore(), [this] { RecordWin(); }, Clock::Unscaled);
+    const Scope& level = ControllerLevel::Instance()->LevelScope();
+    const auto record = [this] { RecordWin(); };
+    bonusDelay_ = DelayedCall(level, AddRemainingTimeToScore(), record, Clock::Unscaled);
 }
 
 float Manager::AddRemainingTimeToScore() {
@@ -59,9 +60,18 @@ void Manager::RecordWin() {
     const int stars = ControllerLevel::Instance()->StarNum();
     if (IsNormalMode()) {
         player.UpdateUserStar(player.CurrentLevelID(), stars);
-    } else if (const ChallengeData* challenge = StoredChallenge()) {
-        player.UpdateUserChallenge(levelData_.id, stars, challenge->lvNum);
+    } else {
+        player.UpdateUserChallenge(levelData_.id, stars);
     }
+}
+
+void Manager::OnApplicationPause(bool paused) {
+    if (paused) HurryWin();
+}
+
+void Manager::HurryWin() {
+    ControllerLevel::Instance()->SkipWinDelay();
+    bonusDelay_.Complete();
 }
 
 }  // namespace game

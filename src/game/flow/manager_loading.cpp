@@ -143,12 +143,9 @@ void Manager::GetMultilayerLevelDataChallenge() {
     ControllerUIGamePlay::Instance()->UpdateTextTarget(2, gMode_);
 }
 
-const ChallengeData* Manager::StoredChallenge() const {
-    return ChallengeManager::Instance()->GetChallengeData(PlayerData::Instance()->GetCurrentChallengeID());
-}
-
 int Manager::ChallengeLevelNumber() const {
-    const ChallengeData* challenge = StoredChallenge();
+    const ChallengeData* challenge =
+        ChallengeManager::Instance()->GetChallengeData(PlayerData::Instance()->GetCurrentChallengeID());
     if (!challenge) return 0;
     const std::vector<int> ids = ChallengeManager::GetChallengeLevelIDS(*challenge);
     const auto found = std::ranges::find(ids, levelData_.id);

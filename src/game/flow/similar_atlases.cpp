@@ -26,7 +26,7 @@ SimilarAtlases::~SimilarAtlases() = default;
 void SimilarAtlases::FindAllSimilarAtlasDatas(const std::vector<AtlasData>& table, const AtlasData& current) {
     // Dropping the last worker joins it, so an older result never arrives late and the generator is never shared.
     findSimilarAtlasDatas_ = std::make_unique<Worker>();
-    IListExtensions::Generator();
+    IListExtensions::rng();
     findSimilarAtlasDatas_->thread = std::jthread([&found = findSimilarAtlasDatas_->found, &table, current] {
         for (const AtlasData& atlas : table) {
             if (CanReplace(atlas, current)) found.push_back(&atlas);

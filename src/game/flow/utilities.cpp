@@ -18,7 +18,7 @@ rules::Chance MyUtility::Chance() {
     return [](int count) { return mainGenerator->Range(0, count); };
 }
 
-RandomGenerator& IListExtensions::Generator() {
+RandomGenerator& IListExtensions::rng() {
     return *workerGenerator;
 }
 

@@ -24,10 +24,10 @@ class IListExtensions {
 public:
     template <class List>
     static void Shuffle(List& list) {
-        rules::Shuffle(list, [](int count) { return Generator().Range(0, count); });
+        rules::Shuffle(list, [](int count) { return rng().Range(0, count); });
     }
     /// The first call seeds it, and must come from the main thread.
-    static RandomGenerator& Generator();
+    static RandomGenerator& rng();
 };
 
 /// An entry of a list that is not empty, drawn with the engine's generator.

@@ -1,6 +1,7 @@
 #include "game/popups/reward_popups.h"
 
 #include "engine/animation/skeleton.h"
+#include "engine/ui/canvas.h"
 #include "game/data/player_data.h"
 #include "game/flow/manager.h"
 #include "game/popups/ui_popup_lucky_draw.h"
@@ -71,10 +72,17 @@ void UIPopupReceiveDailyGiftRew::InitRewardUI(int id, std::vector<RewardData> re
     Fill(std::move(rewards));
 }
 
-void UIPopupReceiveDailyGiftRew::ShowPopup(bool doFadeIn) {
+void UIPopupReceiveDailyGiftRew::Appear(bool doFadeIn) {
+    Open();
+    canvasGroup->SetAlpha(0);
     GiftBoxAnim().color.a = 1;
+    StartRoutine(DressAndFadeIn(doFadeIn));
+}
+
+Routine UIPopupReceiveDailyGiftRew::DressAndFadeIn(bool doFadeIn) {
+    co_await EndOfFrame();
     GiftBoxAnim().SetSkin(std::to_string(id_));
-    UIPopupReward::ShowPopup(doFadeIn);
+    UIPopupReward::Appear(doFadeIn);
 }
 
 void UIPopupReceiveDailyGiftRew::OnTaken() {

@@ -39,10 +39,11 @@ public:
 
     /// `id` is the day.
     void InitRewardUI(int id, std::vector<RewardData> rewards);
-    void ShowPopup(bool doFadeIn = true) override;
 
 private:
     [[nodiscard]] Skeleton& GiftBoxAnim() const { return *chestAnim; }
+    void Appear(bool doFadeIn) override;
+    Routine DressAndFadeIn(bool doFadeIn);
     void OnTaken() override;
     void Leave() override;
     void OnHidden() override;
@@ -58,6 +59,8 @@ public:
     void InitRewardUI(std::vector<RewardData> rewards) { Fill(std::move(rewards)); }
 
 private:
+    /// The spin is spent, and unlike a task or a chest its prize would never be offered again.
+    void OnApplicationQuit() override { ReceiveReward(1); }
     void Leave() override;
 };
 

@@ -41,12 +41,16 @@ void UIPopupReward::Fill(std::vector<RewardData> rewards) {
 void UIPopupReward::ShowPopup(bool doFadeIn) {
     show_.End();
     onOffer_ = true;
-    FadeIn(doFadeIn, style_.dim).OnComplete([this] { OpenChest(); });
+    Appear(doFadeIn);
     rewardGroup->SetAlpha(1);
     rectRewardGroup->SetAnchoredPosition(rewardGroupStartPos);
     receiveBtn->Object().SetScale(0);
     chestAnim->Play(style_.closedClip, Playback::Loop);
     PlaySound(TypeAudio::Eff_Button_Rew);
+}
+
+void UIPopupReward::Appear(bool doFadeIn) {
+    FadeIn(doFadeIn, style_.dim).OnComplete([this] { OpenChest(); });
 }
 
 void UIPopupReward::HidePopup(bool doFadeOut) {

@@ -57,6 +57,8 @@ protected:
     [[nodiscard]] bool IsOnOffer() const { return onOffer_; }
     void PopIn(Button& button, float delay);
 
+    /// Activates the popup, fades it in and then opens the chest.
+    virtual void Appear(bool doFadeIn);
     /// The chest stands open.
     virtual void ShowButtons() { PopIn(*receiveBtn, 0); }
     /// The rewards have just been credited.

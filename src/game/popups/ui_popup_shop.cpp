@@ -148,8 +148,6 @@ void UIPopupShop::OnScrollSnapItemSelected() {
 void UIPopupShop::OnBuyItemClick(int id) {
     if (const ShopItem* item = EntryAt(kItems, id); item && Pay(item->price)) {
         PlayerData::Instance()->AddAmount(item->booster, 1);
-        // The text floats up from the preview, which should show what was bought.
-        scrollSnapItem->GoToPanel(id);
     }
     FloatPurchaseText();
     RefreshShopItemsUI();
@@ -159,7 +157,7 @@ void UIPopupShop::OnBuyItemClick(int id) {
 }
 
 void UIPopupShop::FloatPurchaseText() {
-    SceneObject& text = previewText.Instantiate(&previewImg->Object());
+    SceneObject& text = previewText.Instantiate(tabShop.Get());
     TweenAnchoredMove(text, text, text.AnchoredPosition() + Vec2(0, kFloatHeight), kFloatTime);
     TweenFade(text, *text.GetInChildren<Text>(), 0, kFloatTime).OnComplete([&text] { text.Destroy(); });
 }

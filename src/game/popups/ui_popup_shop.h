@@ -66,7 +66,7 @@ public:
     Ref<Image> previewImg;
     Ref<Text> previewPrice;
     Ref<Button> previewBuyBtn;
-    /// The text that floats up from the preview at each purchase.
+    /// The text that floats up on the boosters tab at each purchase.
     Template previewText;
 
 private:

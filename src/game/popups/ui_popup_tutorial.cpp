@@ -2,6 +2,7 @@
 
 #include "engine/ui/text.h"
 #include "game/flow/manager.h"
+#include "game/sound/sound_manager.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -22,6 +23,11 @@ void UIPopupTutorial::HidePopup(bool doFadeOut) {
         Manager::Instance()->SetIsGaming(true);
         if (doFadeOut) TutorialManager::Instance()->NextTutorialStep(0);
     });
+}
+
+void UIPopupTutorial::CloseClick() {
+    PlaySound(TypeAudio::Eff_Button);
+    HidePopup(true);
 }
 
 }  // namespace game

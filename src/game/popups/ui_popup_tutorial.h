@@ -13,6 +13,7 @@ public:
     void ShowPopup(bool doFadeIn = true) override;
     /// The tutorial goes on only with `doFadeOut`.
     void HidePopup(bool doFadeOut = true) override;
+    void CloseClick();
 
     /// The pictures, of which a step shows one.
     std::vector<Ref<SceneObject>> tuts;

@@ -136,20 +136,21 @@ void ChallengeManager::OpenChallengeMap() {
     if (remainingChallengeTime_ <= 0) return SetupNewChallenge(false, false);
     if (!Stored().isCompleted) return;
     if (!Stored().isReceivedRewards) {
-        DelayedCall(visit_, kPopupDelay, [this] { ShowChest(); });
+        OfferChest();
     } else if (!Stored().isCrazyChallenge) {
         DelayedCall(visit_, kPopupDelay, [this] { ShowCrazyChallengePopup(); });
     }
 }
 
-void ChallengeManager::ShowChest() {
-    if (!IsOnChallengeMap()) return;
+void ChallengeManager::OfferChest() {
     const ChallengeChestData* chest = GetRandomChallengeChest(Stored().isCrazyChallenge);
     if (!chest) return Log::Error("There is no chest for this kind of challenge");
     UIPopupController& popups = *UIPopupController::Instance();
     popups.GetPopup<UIPopupReceiveChestRew>(PopupKind::ReceiveChestRew)
         ->InitRewardChallengeUI(GetChestRewardDatas(*chest));
-    popups.DoShowPopup(PopupKind::ReceiveChestRew, false);
+    DelayedCall(visit_, kPopupDelay, [&popups] {
+        if (IsOnChallengeMap()) popups.DoShowPopup(PopupKind::ReceiveChestRew, false);
+    });
 }
 
 void ChallengeManager::ShowCrazyChallengePopup() {

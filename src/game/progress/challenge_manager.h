@@ -58,7 +58,7 @@ private:
     void RestoreChallenge();
     void ReadWindowFromClock();
     void CreateMapView();
-    void ShowChest();
+    void OfferChest();
 
     std::vector<ChallengeData> allChallengeDatas_;
     std::vector<ChallengeData> normalChallengeDatas_;

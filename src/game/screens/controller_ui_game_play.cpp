@@ -147,8 +147,9 @@ float ControllerUIGamePlay::StartStarEndGameEffect(float timeRemaining) {
     TweenValue(level, timeRemaining, 0, duration, [](float time) { ControllerTime::Instance()->SetTimeCounter(time); });
     TweenValue(level, static_cast<float>(board.Score()), static_cast<float>(board.DataScore()), duration,
                [&board](float score) { board.SetScore(RoundToInt(score)); });
-    for (int i = 0; i < stars; ++i)
+    for (int i = 0; i < stars; ++i) {
         DelayedCall(level, static_cast<float>(i) * kTimeStarInterval, [this] { FlyTimeStar(); });
+    }
     PlaySound(TypeAudio::Eff_Star_Fly);
     return duration;
 }

@@ -144,13 +144,13 @@ void TutorialManager::CreateHandTutSlotGray(const Item& start, const Item& targe
     hand.SetPosition(start.Object().Position() + tutHandOffset);
     hand.SetScale(startTutHandScale);
     hand.SetActive(true);
-    Sequence loop(hands_);
+    Sequence handTutSequence(hands_);
     for (const Item* next : {&target, &start}) {
-        loop.Append(TweenScale(hands_, hand, kPressedHandScale, kHandPressTime))
+        handTutSequence.Append(TweenScale(hands_, hand, kPressedHandScale, kHandPressTime))
             .Append(TweenScale(hands_, hand, startTutHandScale, kHandPressTime))
             .Append(TweenMove(hands_, hand, next->Object().Position() + tutHandOffset, kHandMoveTime));
     }
-    loop.SetLoops(Tween::kForever);
+    handTutSequence.SetLoops(Tween::kForever);
 }
 
 void TutorialManager::HighLightTutUI() {

@@ -1,6 +1,7 @@
 /// The coin shop: a shelf of themes on one tab, and a list of boosters on the other.
 
 #include "engine/ui/scroll_view.h"
+#include "game/effects/idle_loops.h"
 #include "game/popups/ui_popup_shop.h"
 #include "game/screens/shop_manager.h"
 #include "scenes/level_scene.h"
@@ -146,8 +147,8 @@ void AddBoostersTab(SceneObject& tab, Shop& shop) {
     shop.previewBuyBtn->onClick.Wire(shop, &Shop::OnPreviewBuyButtonClick);
     shop.previewPrice = shop.previewBuyBtn->Object().GetInChildren<Text>();
     shop.previewText = Template("Bought", [](SceneObject& root) {
-        Put(root, At({0, 30}, {200, 120}));
-        Label(root, "Label", "+1", 110, Filling());
+        Put(root, At({330, 180}, {300, 100}));
+        Label(root, "Label", "Bought!", 64, Filling());
     });
 }
 
@@ -172,7 +173,8 @@ void BuildShopPopup(game::UIPopupController& popups) {
     AddSky(root);
     SceneObject& wire = Group(root, "Wire", At({0, -kPageBarHeight - 30}, {}, kTop));
     for (const float x : {-1080.f, 0.f, 1080.f}) {
-        AddRig(wire, "Lights", "light_string", {x, 0}).Play("animation", Playback::Loop);
+        Skeleton& lights = AddRig(wire, "Lights", "light_string", {x, 0});
+        lights.Object().Add<game::ChristmasLightControl>().lightObj = lights;
     }
 
     const float middle = (kBannerRoom - kPageBarHeight) / 2;

@@ -1,6 +1,5 @@
 #include "engine/animation/animator.h"
 #include "game/popups/ui_popup_tutorial.h"
-#include "game/sound/sound_manager.h"
 #include "scenes/board/mock_board.h"
 #include "scenes/level_scene.h"
 #include "scenes/popups/popup_kit.h"
@@ -71,10 +70,8 @@ void BuildTutorialPopup(game::UIPopupController& popups) {
         draw(*popup.tuts.emplace_back(Group(stage, "Picture")));
     }
 
-    TextButton(card, "GotIt", "Got it", Tone::Main, At({0, 160}, {520, 160}, kBottom)).onClick.Connect(popup, [&popup] {
-        game::PlaySound(game::TypeAudio::Eff_Button);
-        popup.HidePopup(true);
-    });
+    TextButton(card, "GotIt", "Got it", Tone::Main, At({0, 160}, {520, 160}, kBottom))
+        .onClick.Wire(popup, &game::UIPopupTutorial::CloseClick);
 }
 
 }  // namespace scenes

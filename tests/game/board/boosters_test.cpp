@@ -118,8 +118,9 @@ TEST_F(Boosters, HoweverTheyAreMashedTilesStayPairedAndEndOnTheirCells) {
         StartLevel(kPlainLevel);
         Deal({"ABCDEF", "BA#DCE", "FGHG#H", "AABBCC", "DEDEFF", "GHHG.."}, game % 2 == 0 ? level : still,
              {.bombR = 0, .bombC = 0, .hammerR = 3, .hammerC = 0});
-        for (const auto type : {EnumRewType::Hint, EnumRewType::Shuffle, EnumRewType::Magic})
+        for (const auto type : {EnumRewType::Hint, EnumRewType::Shuffle, EnumRewType::Magic}) {
             Player().SetAmount(type, 1000);
+        }
         for (int touch = 0; touch < 60 && TileCount() > 0; ++touch) {
             const auto pairs = Bot::Pairs(Bot::Look());
             if (const int choice = random.Range(0, 8); choice < 3) {
@@ -131,8 +132,9 @@ TEST_F(Boosters, HoweverTheyAreMashedTilesStayPairedAndEndOnTheirCells) {
 
             std::map<int, int> tiles;
             for (const auto& item : Board().ItemList()) ++tiles[item->ID];
-            for (const auto& [picture, count] : tiles)
+            for (const auto& [picture, count] : tiles) {
                 ASSERT_EQ(count % 2, 0) << "game " << game << ", touch " << touch;
+            }
             if (Board().IsSettled()) ExpectTilesOnTheirCells();
         }
         EXPECT_TRUE(bot.ClearBoard()) << "game " << game;

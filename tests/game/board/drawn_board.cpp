@@ -12,8 +12,9 @@ void DrawnBoard::Deal(const Rows& rows, const LevelDataNew& level, CurrentLevelD
     specials.bombCardCount = level.boom;
     specials.hammerPropCount = level.props.empty() ? 0 : level.props[2];
     for (const std::string& row : rows) {
-        for (const char mark : row)
+        for (const char mark : row) {
             specials.datas.push_back(mark == '.' ? Grid::kEmpty : mark == '#' ? Grid::kBrick : mark - 'A');
+        }
     }
     Player().SetCurrentUserLevel(specials);
     FactoryImage& pictures = ControllerFactory::Instance()->CreateFactory();

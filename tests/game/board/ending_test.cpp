@@ -103,8 +103,9 @@ TEST_F(Ending, ClosingALevelEndsItsHammersStarsAndDelayedEndings) {
     const auto leaveAndExpectQuiet = [this] {
         StartLevel(20);
         const int tiles = TileCount();
-        for (const char* leftover : {"ScoreStar", "FlyingHammer", "Line", "Blast"})
+        for (const char* leftover : {"ScoreStar", "FlyingHammer", "Line", "Blast"}) {
             EXPECT_FALSE(Find(leftover)) << leftover;
+        }
         Wait(5);
         EXPECT_EQ(TileCount(), tiles);
         EXPECT_EQ(Board().Score(), 0);

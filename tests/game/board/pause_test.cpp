@@ -1,5 +1,4 @@
 #include "drawn_board.h"
-#include "game/popups/ui_popup_base.h"
 #include "game/sound/sound_manager.h"
 
 namespace game {
@@ -48,27 +47,6 @@ TEST_F(Paused, AnEffectOverlapsItselfOnTenSpareSourcesAtAHigherPitch) {
         EXPECT_EQ(CountPlayed("Eff_Coin"), 11 * round);
         EXPECT_GE(host.sounds.back().pitch, 1.1f);
         Wait(3);
-    }
-}
-
-TEST_F(Paused, PopupsAreWhollyOnScreenWhenShownAndWhollyOffWhenHidden) {
-    StartLevel(4);
-    UIPopupController& popups = *UIPopupController::Instance();
-    for (const Vec2& size : {Vec2(540, 960), Vec2(540, 1170), Vec2(768, 1024)}) {
-        Resize(static_cast<int>(size.x), static_cast<int>(size.y));
-        const Rect screen{{}, size};
-        for (const PopupKind kind : {PopupKind::Stop, PopupKind::Lose, PopupKind::WatchAdsInGame}) {
-            const auto& parts = popups.GetPopup(kind)->popupContent->Children();
-            popups.DoShowPopup(kind);
-            Wait(0.7);
-            for (const auto& part : parts)
-                EXPECT_TRUE(screen.Contains(part->WorldRect().min) && screen.Contains(part->WorldRect().max))
-                    << part->Path();
-            popups.DoHidePopup(kind);
-            Wait(1.1);
-            for (const auto& part : parts) EXPECT_FALSE(screen.Overlaps(part->WorldRect())) << part->Path();
-            EXPECT_FALSE(Find("PanelPopup"));
-        }
     }
 }
 

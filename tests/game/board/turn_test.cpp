@@ -140,8 +140,9 @@ TEST_F(Turn, TilesAndTheLineThroughTheRingStayClearOfTheBarsAndTheBanner) {
 TEST_F(Turn, RunnersAndButterfliesLeaveOncePerPairAndAreClearedAway) {
     for (const auto& [level, pack, effect] : {std::tuple{4, 11, "Runner"}, {8, 13, "Runner"}, {6, 34, "Butterfly"}}) {
         StartLevel(level);
-        for (const auto& item : Board().ItemList())
+        for (const auto& item : Board().ItemList()) {
             item->SetSprite({.sID = 4, .pID = pack, .sprite = item->Picture().sprite});
+        }
         ASSERT_TRUE(bot.MatchPair());
         Wait(0.6);
         ASSERT_TRUE(Find(effect));

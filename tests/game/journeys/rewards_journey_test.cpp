@@ -60,8 +60,9 @@ TEST_F(RewardsJourney, AFreshInstallThroughLevel17MeetsEveryPopupOfTheWinChain) 
         const bool blocks = task.type == EnumTaskType::ClearBlocks;
         if (task.id >= (blocks ? Player().CurrentType1TaskID() : Player().CurrentType2TaskID())) continue;
         ++tasks;
-        if (const RewardData reward = ReadTaskReward(task.rew); reward.rewType == EnumRewType::Coin)
+        if (const RewardData reward = ReadTaskReward(task.rew); reward.rewType == EnumRewType::Coin) {
             coins += reward.amount;
+        }
     }
     const std::size_t chests = levelsWith[ReceiveChestRew].size();
     for (std::size_t i = 0; i < chests; ++i) {

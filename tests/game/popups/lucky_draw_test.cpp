@@ -59,6 +59,15 @@ TEST_F(LuckyDraw, QuittingDuringTheSpinLeavesItSpent) {
     EXPECT_EQ(Owned(), before);
 }
 
+TEST_F(LuckyDraw, APrizeStillOnScreenWhenTheAppQuitsIsCreditedOnce) {
+    ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin") && AwaitPopup(*this, PopupKind::ReceiveLuckyWheelRew));
+    const Wallet expected = OwnedPlus({PrizeUnderPointer()});
+    for (int launch = 0; launch < 2; ++launch) {
+        LaunchGame();
+        EXPECT_EQ(Owned(), expected);
+    }
+}
+
 TEST_F(LuckyDraw, ANewDayOnTheSameHomeScreenBringsBackTheFreeSpin) {
     ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
     ASSERT_TRUE(Tap("WheelRewardPopup/Claim"));

@@ -136,8 +136,9 @@ TEST_F(WinChain, TheWinPopupDropsItsStarsInRhythmAndThenFillsTheChestBar) {
     EXPECT_FALSE(CanTap("WinPopup/Next"));
     WalkWinChain(*this);
     EXPECT_FLOAT_EQ(WinPopup().chestProgress->fillAmount, filled);
-    for (const char* sound : {"Eff_UIStar_1", "Eff_UIStar_2", "Eff_UIStar_3"})
+    for (const char* sound : {"Eff_UIStar_1", "Eff_UIStar_2", "Eff_UIStar_3"}) {
         EXPECT_GE(CountPlayed(sound), 1) << sound;
+    }
     EXPECT_THAT(support::AnalyticsLines("game_scene_win"),
                 ElementsAre("game_scene_win_star_number star_number=3", R"(game_scene_win level_name="level_020")"));
 }

@@ -91,6 +91,7 @@ TEST_F(Shop, JourneyOfBuyingAndUsingEachBooster) {
     }
     Wait(1);
     EXPECT_FALSE(Find("Bought"));
+    EXPECT_EQ(TextOf("BoosterPreview/Buy"), "200") << "the list leaves the preview where it is";
 
     ASSERT_TRUE(Tap("ShopPopup/Back") && Tap("PanelMainMenu/Play"));
     for (const Booster& booster : boosters) {
