@@ -65,8 +65,9 @@ std::vector<Bot::Pair> Bot::Pairs(const Grid& grid) {
     const std::vector<Cell> tiles = grid.Tiles();
     for (auto first = tiles.begin(); first != tiles.end(); ++first) {
         for (auto second = first + 1; second != tiles.end(); ++second) {
-            if (grid.At(*first) == grid.At(*second) && Joins(grid, *first, *second))
+            if (grid.At(*first) == grid.At(*second) && Joins(grid, *first, *second)) {
                 pairs.emplace_back(*first, *second);
+            }
         }
     }
     return pairs;
@@ -119,8 +120,9 @@ std::optional<Bot::Pair> Bot::ChoosePair() {
         return Pair{grid.CellOf(step->slots[0]), grid.CellOf(step->slots[1])};
     }
     std::vector<Cell> tiles = grid.Tiles();
-    if (const game::Item* card = ControllerLevel::Instance()->ActivatedBombCardItem())
+    if (const game::Item* card = ControllerLevel::Instance()->ActivatedBombCardItem()) {
         tiles.insert(tiles.begin(), card->Cell());
+    }
     for (const Cell tile : tiles) {
         if (const auto pair = PairFrom(grid, tile)) return pair;
     }

@@ -12,8 +12,9 @@ using game::EnumRewType;
 
 Rewarding::Wallet Rewarding::Owned() {
     Wallet wallet{};
-    for (int type = 0; type < game::kRewardTypeCount; ++type)
+    for (int type = 0; type < game::kRewardTypeCount; ++type) {
         wallet[type] = Player().Amount(static_cast<EnumRewType>(type));
+    }
     return wallet;
 }
 

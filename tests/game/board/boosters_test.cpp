@@ -1,8 +1,10 @@
 #include <map>
 
 #include "drawn_board.h"
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/ui/widgets.h"
+#include "game/data/game_define.h"
 
 namespace game {
 namespace {
@@ -139,6 +141,25 @@ TEST_F(Boosters, HoweverTheyAreMashedTilesStayPairedAndEndOnTheirCells) {
         }
         EXPECT_TRUE(bot.ClearBoard()) << "game " << game;
     }
+}
+
+TEST_F(Boosters, AnIdlePlayerIsShownMagicForABombElseAHintElseAShuffleButNothingInATutorial) {
+    const auto nextSuggestion = [this]() -> std::string {
+        Board().ResetIdleTime();
+        Wait(GameDefine::IDLE_TIME_SHOW_SUGGEST + 0.1);
+        for (const auto& animation : {Bar().animHint, Bar().animShuffle, Bar().animMagic, Bar().animChangeImg}) {
+            if (animation->IsPlaying()) return animation->Object().Name();
+        }
+        return "none";
+    };
+    Deal({"AABB", "CCDD"}, {.boom = 1}, {.bombR = 0, .bombC = 0});
+    EXPECT_EQ(nextSuggestion(), "ButtonMagic");
+    ASSERT_TRUE(Tap("ButtonMagic"));
+    EXPECT_EQ(nextSuggestion(), "ButtonHint");
+    ASSERT_TRUE(Tap("ButtonHint"));
+    EXPECT_EQ(nextSuggestion(), "ButtonShuffle");
+    StartLevel(1);
+    EXPECT_EQ(nextSuggestion(), "none");
 }
 
 TEST_F(Boosters, NewPicturesKeepThePairsLeaveTheTableAloneAndAreSaved) {
