@@ -32,11 +32,17 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET
+configure() {
+    local generator=()
+    command -v ninja >/dev/null || generator=(-G "Unix Makefiles")
+    cmake --preset "$1" "${generator[@]}" --log-level=WARNING >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1 generator=()
+    local preset=$1
     shift
-    command -v ninja >/dev/null || generator=(-G "Unix Makefiles")
-    [ -f "build/$preset/cmake_install.cmake" ] || cmake --preset "$preset" "${generator[@]}" --log-level=WARNING
+    [ -f "build/$preset/cmake_install.cmake" ] || configure "$preset"
     cmake --build "build/$preset" --parallel "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" ${1:+--target "$@"}
 }

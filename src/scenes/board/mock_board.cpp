@@ -13,6 +13,18 @@ SceneObject& MockTile(SceneObject& parent, std::string_view picture, Vec2 positi
     return tile;
 }
 
+Image& AddBombFace(SceneObject& parent, float size) {
+    const Sprite ring = Sprite::Load("Graphics/UI/ring");
+    const Vec2 middle(0, size * 0.04f);
+    const Place around = At(middle, Vec2(size * 0.92f));
+    Picture(parent, "Face", TileFace(Tone::Danger), At({}, Vec2(size)));
+    Picture(parent, "Paper", Rounded(64), At(middle, Vec2(size * 0.8f)), ShadesOf(Tone::Card).top);
+    Picture(parent, "Track", ring, around, ShadesOf(Tone::Accent).top);
+    Image& counter = Picture(parent, "Counter", ring, around, Lerp(ShadesOf(Tone::Danger).lip, kBlack, 0.45f));
+    counter.fill = Image::Fill::Radial;
+    return counter;
+}
+
 void AddMatchLine(SceneObject& parent, float tileSize, int sortingOrder, const std::vector<Vec2>& points) {
     struct Layer {
         float width;

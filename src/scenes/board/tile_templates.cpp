@@ -5,6 +5,7 @@
 #include "game/board/moving.h"
 #include "game/effects/idle_loops.h"
 #include "rules/board_layout.h"
+#include "scenes/board/mock_board.h"
 #include "scenes/board/templates.h"
 
 namespace scenes {
@@ -43,16 +44,13 @@ SceneObject& AddSelection(SceneObject& picture) {
 }
 
 Image& AddBombCard(SceneObject& picture) {
-    const Sprite ring = Sprite::Load("Graphics/UI/ring");
-    const Place around = At({}, Vec2(2.3f));
-    const Shades red = ShadesOf(Tone::Danger);
     SceneObject& card = picture.AddChild("BombCard");
     card.SetDepth(kCounterDepth);
-    Picture(card, "Track", ring, around, red.top.WithAlpha(0.7f));
-    Image& counter = Picture(card, "Counter", ring, around, red.lip);
-    counter.fill = Image::Fill::Radial;
+    card.SetLocalPosition(-kLift);
+    Image& counter = AddBombFace(card, kFaceSize);
 
-    SceneObject& bomb = WorldPicture(card, "Bomb", Sprite::Load("💣"), 1.15f, layer::kTileMarks, kBadgeCorner).Object();
+    SceneObject& bomb =
+        WorldPicture(card, "Bomb", Sprite::Load("💣"), 1.25f, layer::kTileMarks, kBadgeCorner + kLift).Object();
     bomb.Add<Animator>().clip = {.length = 1, .loop = true, .tracks = {{.keys = {{0, 1}, {0.15f, 1.18f}, {0.45f, 1}}}}};
     return counter;
 }
@@ -60,7 +58,8 @@ Image& AddBombCard(SceneObject& picture) {
 SceneObject& AddHammerProp(SceneObject& picture) {
     SceneObject& prop = picture.AddChild("HammerProp");
     prop.SetLocalPosition(kBadgeCorner);
-    prop.Add<game::HammerItem>().hammerAnim = WorldRig(prop, "hammer", 0.0072f, layer::kTileMarks);
+    WorldPicture(prop, "Badge", TileFace(Tone::Second), 1.1f, layer::kTileMarks);
+    prop.Add<game::HammerItem>().hammerAnim = WorldRig(prop, "hammer", 0.006f, layer::kTileMarks);
     prop.SetActive(false);
     return prop;
 }

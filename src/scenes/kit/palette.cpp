@@ -163,7 +163,12 @@ Sprite Bar(Tone tone) {
 
 Sprite TileFace(Tone tone) {
     constexpr Vec2 kSize{128, 128};
-    return Svg(kSize, FaceOnLip(tone, kSize, 24, 10));
+    constexpr float kRadius = 24;
+    // A thin edge in the lip's colour keeps a tile from melting into a white cloud behind it.
+    constexpr float kEdge = 2;
+    const std::string face = Face(tone, kSize - Vec2(2 * kEdge, kEdge + 10), kRadius - kEdge);
+    return Svg(kSize, Box({}, kSize, kRadius, Css(ShadesOf(tone).lip)) +
+                          fmt::format(R"svg(<g transform="translate({0} {0})">{1}</g>)svg", kEdge, face));
 }
 
 Sprite Symbol(Glyph glyph) {

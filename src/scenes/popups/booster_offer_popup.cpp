@@ -21,8 +21,7 @@ void BuildBoosterOfferPopup(game::UIPopupController& popups) {
     for (std::size_t i = 0; i < popup.itemIcons.size(); ++i) popup.itemIcons[i] = Sprite::Load(kBoosterPictures[i]);
     popup.itemDescription = Paragraph(card, "Description", "", 48, At({0, -560}, {740, 140}, kTop));
     popup.itemDescriptions = {"A hint shows a pair that you can join.", "A shuffle mixes all the tiles up.",
-                              "Magic takes the bomb and its twin off the board.",
-                              "A new set of pictures, for fresh eyes."};
+                              "Magic takes the bomb and its twin off the board.", "New pictures, for fresh eyes."};
 
     popup.buyItemBtn = IconTextButton(card, "Buy", Sprite::Load("Graphics/UI/coin"), "", Tone::Accent,
                                       At({-190, 160}, {350, 160}, kBottom));

@@ -35,13 +35,9 @@ void DrawShifting(SceneObject& picture) {
 
 void DrawBomb(SceneObject& picture) {
     constexpr float kLarge = 260;
-    SceneObject& tile = MockTile(picture, "🍇", {}, kLarge);
-    const Sprite ring = Sprite::Load("Graphics/UI/ring");
-    const Place around = At({0, 10}, Vec2(kLarge * 0.9f));
-    Picture(tile, "Track", ring, around, ShadesOf(Tone::Danger).top.WithAlpha(0.45f));
-    Image& counter = Picture(tile, "Counter", ring, around, ShadesOf(Tone::Danger).lip);
-    counter.fill = Image::Fill::Radial;
-    counter.fillAmount = 0.7f;
+    SceneObject& tile = Group(picture, "Tile", At({}));
+    AddBombFace(tile, kLarge).fillAmount = 0.7f;
+    Picture(tile, "Picture", "🍇", At({0, kLarge * 0.04f}, Vec2(kLarge * 0.62f)));
     Picture(tile, "Bomb", "💣", At(kBadgeCorner * kLarge, Vec2(kLarge / 2)));
 }
 

@@ -141,7 +141,7 @@ GameBar& BuildGameScreen(SceneObject& root) {
     bar.normalModeSprs = SpritesFor(Tone::Second, Tone::Accent);
     bar.crazyModeSprs = SpritesFor(Tone::Crazy, Tone::Danger);
     bar.normalBoosterBtnSprs = {.enabled = Slab(Tone::Card), .disabled = Slab(Tone::Disabled)};
-    bar.crazyBoosterBtnSprs = {.enabled = Slab(Tone::Accent), .disabled = Slab(Tone::Disabled)};
+    bar.crazyBoosterBtnSprs = bar.normalBoosterBtnSprs;
     AddTopBar(bar, root);
     AddBottomBar(bar, root);
     bar.PanelGlass = Blocker(root, "PanelGlass").Object();
