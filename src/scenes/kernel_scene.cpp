@@ -2,7 +2,7 @@
 
 #include "engine/host/settings.h"
 #include "engine/scene/scene_object.h"
-#include "game/flow/game_ads_manager.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/ads/network/ads_instance_admob.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/attribution/app_flyer_controller.h"
@@ -33,10 +33,7 @@ void AddAttribution(SceneObject& root) {
 
 void AddAds(SceneObject& root) {
     SceneObject& object = root.AddChild("Ads");
-    auto& ads = object.Add<game::GameAdsManager>();
-    ads.firstBannerLevel = RoundToInt(Settings::GetNumber("ads.firstBannerLevel"));
-    ads.firstInterstitialLevel = RoundToInt(Settings::GetNumber("ads.firstInterstitialLevel"));
-
+    object.Add<sdk::AdsManager>();
     auto& network = object.Add<sdk::AdsInstanceAdmob>();
     network.bannerId = Settings::GetString("ads.units.banner");
     network.nativeBannerId = Settings::GetString("ads.units.rectangle");

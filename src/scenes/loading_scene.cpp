@@ -5,11 +5,19 @@
 #include "scenes/kernel_scene.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_scene.h"
+#include "sdk/ads/network/ads_instance_admob.h"
+#include "sdk/kernel/kernel.h"
 
 namespace scenes {
 namespace {
 
 using namespace kit;
+
+/// In seconds. The time gaps only count from an earlier ad, so the first one is held back by loading it late.
+constexpr float kPlayBeforeFirstInterstitial = 120;
+/// Early enough to precede the request that the first level makes, whose banner it would otherwise replace in full
+/// view.
+constexpr float kFirstBannerDelay = 0.65f;
 
 void AddTitle(SceneObject& screen) {
     Text& title = Label(screen, "Title", "Twinpath", 200, At({0, 470}, {1000, 280}), Color::Hex(0xb35a14));
@@ -38,7 +46,9 @@ SceneObject& AddMark(SceneObject& row, float x) {
 }  // namespace
 
 void BuildLoadingScene() {
-    BuildKernel();
+    auto& network = *BuildKernel().Object().GetInChildren<sdk::AdsInstanceAdmob>();
+    network.timeStartLoadAds.timeLoadInterstitial = kPlayBeforeFirstInterstitial;
+    network.timeStartLoadAds.timeLoadBanner = kFirstBannerDelay;
     BuildLastingObjects();
 
     SceneObject& screen = AddCanvas(nullptr, "LoadingCanvas", order::kScreens).Object();

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/host/device.h"
-#include "engine/host/settings.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -145,14 +144,18 @@ TEST_F(AdsInGame, AnInterstitialShowsInsideTheCurtainWhileTheCountdownStandsStil
     EXPECT_NEAR(countdown.TimeCounter(), left - 2, 0.1);
 }
 
-TEST_F(AdsInGame, ANewPlayerMeetsTheBannerAtLevel4AndTheFirstInterstitialAfterTheLastTutorial) {
+TEST_F(AdsInGame, ANewPlayerHasASteadyBannerAndNoInterstitialForTwoMinutes) {
     LaunchThroughLoading();
-    for (int level = 1; level <= 12; ++level) {
-        Wait(1);
-        EXPECT_EQ(Find("BannerAd") != nullptr, level >= 4) << level;
-        EXPECT_EQ(CountLogged("ShowInterstitial invoked"), 0) << level;
-        ASSERT_NO_FATAL_FAILURE(WinAndLeave(WinExit::Next)) << level;
-    }
+    EXPECT_FALSE(Find("BannerAd")) << "not on the loading screen";
+    ASSERT_TRUE(AwaitBanner(*this));
+    EXPECT_FALSE(WaitUntil([] { return !Find("BannerAd"); }, 5));
+    ASSERT_NO_FATAL_FAILURE(WinAndLeave(WinExit::Next));
+    Wait(105 - host.RealTime());
+    ASSERT_NO_FATAL_FAILURE(WinAndLeave(WinExit::Next));
+    EXPECT_EQ(CountLogged("ShowInterstitial invoked"), 0);
+
+    Wait(20);
+    ASSERT_NO_FATAL_FAILURE(WinAndLeave(WinExit::Next));
     EXPECT_EQ(CountLogged("ShowInterstitial invoked"), 1);
     EXPECT_THAT(Errors(), IsEmpty());
 }
@@ -182,11 +185,6 @@ TEST_F(AdsInGame, TheBannerCoversNoButtonOfAnyScreenOrPopupAndStaysOffTheMaps) {
         expectAllClear(button);
     }
 
-    // Not even a retry that was scheduled before brings it back.
-    Settings::Patch(kNoAds);
-    ASSERT_TRUE(Tap("PanelMainMenu/Map") && Tap("PanelMap/Back"));
-    Wait(1);
-    Settings::Patch(R"({"ads":{"fill":true}})");
     ASSERT_TRUE(Tap("PanelMainMenu/Map"));
     EXPECT_FALSE(AwaitBanner(*this));
     EXPECT_TRUE(Tap("PanelMap/Back") && AwaitBanner(*this));

@@ -8,11 +8,12 @@
 namespace support {
 namespace {
 
-bool AwaitService(Harness& harness, bool (sdk::AdsManager::*query)() const) {
-    return harness.WaitUntil([query] {
+bool AwaitService(Harness& harness, bool (sdk::AdsManager::*query)() const, double timeout = 30) {
+    const auto isReady = [query] {
         const auto* ads = sdk::Kernel::Resolve<sdk::AdsManager>();
         return ads && ads->TrueInitialized() && (ads->*query)();
-    });
+    };
+    return harness.WaitUntil(isReady, timeout);
 }
 
 bool Dismiss(Harness& harness, std::string_view button) {
@@ -37,7 +38,7 @@ bool AwaitRewardedAd(Harness& harness) {
 }
 
 bool AwaitInterstitial(Harness& harness) {
-    return AwaitService(harness, &sdk::AdsManager::IsInterstitialAdsReady);
+    return AwaitService(harness, &sdk::AdsManager::IsInterstitialAdsReady, 150);
 }
 
 bool AwaitBanner(Harness& harness) {

@@ -9,13 +9,14 @@ namespace support {
 // Settings patches.
 inline constexpr const char* kNoAds = R"({"ads":{"fill":false}})";
 /// Rewarded ads and the banner stay.
-inline constexpr const char* kNoInterstitials = R"({"ads":{"firstInterstitialLevel":1000000}})";
+inline constexpr const char* kNoInterstitials = R"({"ads":{"failToLoad":{"interstitial":true}}})";
 
 [[nodiscard]] bool IsFullScreenAdOpen();
 [[nodiscard]] bool IsCurtainUp();
 
 // Each is false when it does not come about in time.
 bool AwaitRewardedAd(Harness& harness);
+/// In the real game the first one loads two minutes after the launch, and this waits that long.
 bool AwaitInterstitial(Harness& harness);
 bool AwaitBanner(Harness& harness);
 

@@ -1,13 +1,13 @@
 #include "game/flow/game_ads.h"
 
-#include "game/flow/game_ads_manager.h"
+#include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/kernel.h"
 
 namespace game::ads {
 namespace {
 
-GameAdsManager* Service() {
-    return sdk::Kernel::Resolve<GameAdsManager>();
+sdk::AdsManager* Service() {
+    return sdk::Kernel::Resolve<sdk::AdsManager>();
 }
 
 }  // namespace
@@ -34,11 +34,11 @@ bool IsRewardedOpen() {
 }
 
 void CheckShowBanner() {
-    if (auto* service = Service()) service->OfferBanner();
+    if (auto* service = Service()) service->CheckShowBanner();
 }
 
 void DestroyBanner() {
-    if (auto* service = Service()) service->WithdrawBanner();
+    if (auto* service = Service()) service->DestroyBanner();
 }
 
 float BannerHeight() {

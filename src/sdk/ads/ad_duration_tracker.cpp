@@ -12,8 +12,8 @@ Static<AdDurationTracker> instance;
 
 }  // namespace
 
-double SecondsSince(const DateTime& time) {
-    return static_cast<double>(Calendar::Now().ticks - time.ticks) / DateTime::kTicksPerSecond;
+double SecondsBetween(const DateTime& from, const DateTime& to) {
+    return static_cast<double>(to.ticks - from.ticks) / DateTime::kTicksPerSecond;
 }
 
 AdDurationTracker& AdDurationTracker::Instance() {
@@ -28,7 +28,7 @@ void AdDurationTracker::OnAdShowedFullScreenContent() {
 void AdDurationTracker::OnUserClickedAd() {
     ++numberOfClicks_;
     if (adClickedTime_.value_or(0) <= 0 && adShowedTime_) {
-        adClickedTime_ = RoundToInt(std::ceil(SecondsSince(*adShowedTime_)));
+        adClickedTime_ = RoundToInt(std::ceil(SecondsBetween(*adShowedTime_, Calendar::Now())));
     }
 }
 
@@ -38,15 +38,17 @@ void AdDurationTracker::OnUserLeavesApp() {
 
 void AdDurationTracker::OnUserReturnsToApp() {
     if (!userLeaveTime_) return;
-    const double away = SecondsSince(*userLeaveTime_);
+    userReturnTime_ = Calendar::Now();
+    const double away = SecondsBetween(*userLeaveTime_, *userReturnTime_);
     leaveDuration_ += away;
     adBounceBackTime_ = RoundToInt(std::trunc(away));
 }
 
-AdDurationTracker::AdMetrics AdDurationTracker::OnAdDismissedFullScreenContent() const {
+AdDurationTracker::AdMetrics AdDurationTracker::OnAdDismissedFullScreenContent() {
     if (!adShowedTime_) return {};
-    return {RoundToInt(SecondsSince(*adShowedTime_) - leaveDuration_), numberOfClicks_, adClickedTime_,
-            adBounceBackTime_};
+    adDismissedTime_ = Calendar::Now();
+    const double onScreen = SecondsBetween(*adShowedTime_, *adDismissedTime_) - leaveDuration_;
+    return {RoundToInt(onScreen), numberOfClicks_, adClickedTime_, adBounceBackTime_};
 }
 
 }  // namespace sdk

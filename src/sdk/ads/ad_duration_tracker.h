@@ -30,18 +30,19 @@ public:
     void OnUserLeavesApp();
     void OnUserReturnsToApp();
     /// Reads the meter without resetting it. Time spent outside the app is not part of the duration.
-    [[nodiscard]] AdMetrics OnAdDismissedFullScreenContent() const;
+    [[nodiscard]] AdMetrics OnAdDismissedFullScreenContent();
 
 private:
     double leaveDuration_ = 0;
     int numberOfClicks_ = 0;
     std::optional<DateTime> adShowedTime_;
+    std::optional<DateTime> adDismissedTime_;
     std::optional<int> adClickedTime_;
     std::optional<int> adBounceBackTime_;
     std::optional<DateTime> userLeaveTime_;
+    std::optional<DateTime> userReturnTime_;
 };
 
-/// Seconds on the local clock from `time` to now.
-[[nodiscard]] double SecondsSince(const DateTime& time);
+[[nodiscard]] double SecondsBetween(const DateTime& from, const DateTime& to);
 
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #include "sdk/ads/ads_instance.h"
 
 #include "engine/time/time.h"
+#include "sdk/ads/ad_duration_tracker.h"
 #include "sdk/ads/ads_manager.h"
 #include "sdk/kernel/kernel.h"
 #include "sdk/remote/remote_config_helper.h"
@@ -20,6 +21,7 @@ void AdsInstance::SetupAction(int index, IntAction& onInitialized, BooleanAction
     videoRewarded_ = &onVideoAdsRewarded;
     onBannerShow_ = &bannerShowed;
     onPaidAd_ = onPaidAd;
+    adDurationTracker_ = &AdDurationTracker::Instance();
     showBanner = bannerShow;
 }
 

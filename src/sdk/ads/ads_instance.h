@@ -9,6 +9,7 @@
 
 namespace sdk {
 
+class AdDurationTracker;
 class INativeAd;
 
 /// The state of one format inside a network.
@@ -126,6 +127,9 @@ protected:
     void RaiseVideoRewarded() const;
     void RaiseBannerShow(bool shown) const;
     void RaisePaidAd() const;
+
+    /// From the set-up on.
+    AdDurationTracker* adDurationTracker_ = nullptr;
 
 private:
     int index_ = 0;

@@ -9,7 +9,6 @@
 #include "engine/storage/prefs.h"
 #include "sdk/ads/ads_log.h"
 #include "sdk/kernel/kernel.h"
-#include "sdk/remote/player_pref_remote.h"
 #include "sdk/remote/remote_config_helper.h"
 
 namespace sdk {
@@ -30,15 +29,15 @@ void AdsManager::OnStart() {
     StartRoutine(SetUpNetworks());
 }
 
-std::vector<AdsInstance*> AdsManager::ChooseNetworks() const {
+std::vector<AdsInstance*> AdsManager::ChooseNetworks() {
     constexpr auto kKey = RemoteConfigKey::mediation_platform;
-    const PlayerPrefRemoteString mediationPlatform(kKey, RemoteConfigHelper::GetValueString(kKey));
+    mediation_platform_.emplace(kKey, RemoteConfigHelper::GetValueString(kKey));
     auto networks = Object().GetAll<AdsInstance>();
     if (networks.size() <= 1) return networks;
 
     const auto byDefault = std::find_if(networks.begin(), networks.end(), std::mem_fn(&AdsInstance::isDefault));
     const bool hasDefault = byDefault != networks.end();
-    const std::string platform = mediationPlatform.DefaultValueWhenEmpty();
+    const std::string platform = mediation_platform_->DefaultValueWhenEmpty();
     if (platform.empty()) return hasDefault ? std::vector{*byDefault} : std::vector<AdsInstance*>();
 
     UIDebugLog::Log("mediation_platform is " + platform);
@@ -61,18 +60,18 @@ void AdsManager::CheckInitialized(int index) {
     auto& ready = readyAdsInstances_;
     if (std::find(ready.begin(), ready.end(), network) != ready.end()) return;
     ready.push_back(network);
-    Log::Info("[vorel check iron source] - loaded ads instance {} / {}", ready.size(), adsInstances_.size());
+    Log::Info("[vorel check iron source] - loaded ads instance {0} / {1}", ready.size(), adsInstances_.size());
     if (ready.size() != adsInstances_.size()) return;
 
     onReady.Action();
     trueInitialized_ = true;
     onReady.Destroy();
     consentReady_ = std::all_of(ready.begin(), ready.end(), std::mem_fn(&AdsInstance::ConsentReady));
-    Log::Info("[vorel check iron source] - Consen Ready: {}", BoolText(consentReady_));
+    Log::Info("[vorel check iron source] - Consen Ready: {0}", BoolText(consentReady_));
 }
 
 bool AdsManager::Initialized() const {
-    return BaseService::Initialized() && (consentReady_ || !CalculateWaitConsent());
+    return initilized_ && (consentReady_ || !CalculateWaitConsent());
 }
 
 bool AdsManager::CalculateWaitConsent() const {
@@ -118,8 +117,8 @@ void AdsManager::ShowAppOpenAds(bool conditionLevel) {
         const int level = Kernel::ParameterValueRetriever().LevelDisplay();
         const auto firstLevel = RemoteConfigHelper::GetValueInt(RemoteConfigKey::start_level_show_app_open_ads);
         if (level < firstLevel) {
-            LogAds(fmt::format("Couldn't start OpenAds : Level condition not valid level={} < {}(condition)", level,
-                               firstLevel));
+            LogAds(fmt::format("Couldn't start OpenAds : Level condition not valid {0}={1} < {2}(condition)", "level",
+                               level, firstLevel));
             return;
         }
     }
@@ -179,7 +178,7 @@ void AdsManager::EnableTestAdsThenClearAds() {
 }
 
 void AdsManager::test() const {
-    Log::Error("{}", BoolText(BaseService::Initialized()));
+    Log::Error("{}", BoolText(initilized_));
 }
 
 int AdsManager::PlayTimesOrLevel() {

@@ -14,6 +14,7 @@
 #include "sdk/analytics/records/ad_records.h"
 #include "sdk/kernel/base_service.h"
 #include "sdk/prefs/player_prefs.h"
+#include "sdk/remote/player_pref_remote.h"
 
 namespace sdk {
 
@@ -145,8 +146,11 @@ public:
     bool inFocusIntersLevelCondition = true;
     /// Seconds of game time after which the curtain ends without a word from the network.
     float timeOutInter = 5;
+    /// The argument of an editor's button that runs `SwitchBanner`.
+    int testSwitch = 0;
 
 protected:
+    void SetInitialized(bool initialized) override { initilized_ = initialized; }
     void OnStart() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
@@ -161,16 +165,15 @@ private:
     using Query = bool (AdsInstance::*)() const;
     using Command = void (AdsInstance::*)();
 
-    /// Game times, which start so far back that the first request passes every gap.
-    struct ShowTimes {
-        static constexpr double kLongAgo = -999;
-        double inters = kLongAgo;
-        double inGameInter = kLongAgo;
-        double onFocusInter = kLongAgo;
-        double rewardAds = kLongAgo;
+    /// A game time that starts so far back that the first request passes every gap.
+    struct ShowTime {
+        double gameTime = -999;
+
+        void Stamp();
+        [[nodiscard]] double Age() const;
     };
 
-    [[nodiscard]] std::vector<AdsInstance*> ChooseNetworks() const;
+    [[nodiscard]] std::vector<AdsInstance*> ChooseNetworks();
     Routine SetUpNetworks();
     void CheckInitialized(int index);
     void ClearAds() { TellAll(&AdsInstance::RequestNewAds); }
@@ -183,7 +186,7 @@ private:
     [[nodiscard]] AdsInstance* PickInterstitialSource() const;
     void ReportNoInterstitial();
     void ShowInters(VorelLogShowInterstitial log, bool isOnFocus, AdsInstance& source);
-    Routine IeShowInterInTransition(VorelLogShowInterstitial log, AdsInstance* source, bool isOnFocus,
+    Routine IeShowInterInTransition(VorelLogShowInterstitial log, AdsInstance* source, Action nextGame, bool isOnFocus,
                                     int loadingIndex);
     Routine WaitCallback();
     void OnRewardEarned();
@@ -193,8 +196,15 @@ private:
     void ShowIntersOnFocus();
     void StartCountdownIfDue();
     static Routine WaitForShopClosed();
+    // Each clears its flag after some seconds of game time.
+    static Routine WaitForBannerOpenedFalse();
+    static Routine WaitForVideoOpenedFalse();
+    static Routine WaitForInterstitialOpenedFalse();
 
-    static inline Static<ShowTimes> lastTimeShow_;
+    static inline Static<ShowTime> lastTimeShowInters_;
+    static inline Static<ShowTime> lastTimeShowInGameInter_;
+    static inline Static<ShowTime> lastTimeShowOnFocusInter_;
+    static inline Static<ShowTime> lastTimeShowRewardAds_;
     static inline Static<bool> countingDown_;
 
     // The networks stand on this object, so they last as long as it does.
@@ -202,13 +212,16 @@ private:
     std::vector<AdsInstance*> readyAdsInstances_;
     std::map<std::type_index, AdsInstance*> screenContainer_;
     IntAction onAnAdsInstanceInitialized_;
+    std::optional<PlayerPrefRemoteString> mediation_platform_;
+    bool initilized_ = false;
     bool consentReady_ = false;
     bool trueInitialized_ = false;
 
     Action rewardedAction_;
     std::optional<VorelLogVideoRewarded> videoLog_;
     Action callbackInter_;
-    bool callbackInterStarted_ = false;
+    /// None until the step after the current interstitial has started.
+    std::optional<RoutineHandle> waitCallbackInter_;
     double timeStartVideo_ = 0;
     double timeStartInters_ = 0;
     double lastTimeFailed_ = 0;

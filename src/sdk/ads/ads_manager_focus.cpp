@@ -22,7 +22,7 @@ constexpr double kFocusAdsFrom = 3;
 constexpr double kLongestAbsence = 1800;
 constexpr int kShortestAbsence = 10;
 constexpr float kFocusAdDelay = 0.1f;
-constexpr float kBannerOpenedGrace = 3;
+constexpr float kOpenFlagLinger = 3;
 
 double RemoteSeconds(Key key, int fallback = 0) {
     return static_cast<double>(RemoteConfigHelper::GetValueInt(key, fallback));
@@ -32,6 +32,11 @@ bool RefuseReturn(std::string_view line) {
     *AdsManager::AppLeaving = 0;
     LogAds(line);
     return false;
+}
+
+Routine ClearSoon(Static<bool>* flag) {
+    co_await Seconds(kOpenFlagLinger);
+    **flag = false;
 }
 
 }  // namespace
@@ -56,7 +61,7 @@ void AdsManager::OnApplicationFocus(bool focused) {
         LogAds("RemoteConfigKey.turn_off_focus_ads.GetValueBoolean()True");
         StartCountdownIfDue();
     } else if (FireBaseController::FireBaseRemoteReady() &&
-               SecondsSince(lastOutFocusTime_) > RemoteSeconds(Key::seconds_to_dispose_ads)) {
+               SecondsBetween(lastOutFocusTime_, Calendar::Now()) > RemoteSeconds(Key::seconds_to_dispose_ads)) {
         ClearAds();
         RefuseReturn("Show inters fail :Dispose all ads");
     } else if (CheckReturnEarnsAd()) {
@@ -86,7 +91,7 @@ void AdsManager::ShowIntersOnFocus() {
     const auto record = VorelLogCreator::CreateDefaultLogInterstitial("on_focus");
     if (!ShowInterstitial(record, true, inFocusIntersLevelCondition)) (*OnInterstitialAdsNotShow)(true);
     StartCountdownIfDue();
-    if (*BannerOpened) DelayedCall(this, kBannerOpenedGrace, [] { *BannerOpened = false; });
+    if (*BannerOpened) StartRoutine(WaitForBannerOpenedFalse());
 }
 
 void AdsManager::ResetTimeShowOnFocusInter() {
@@ -105,6 +110,18 @@ Routine AdsManager::WaitForShopClosed() {
         co_await Seconds(1);
     }
     *countingDown_ = false;
+}
+
+Routine AdsManager::WaitForBannerOpenedFalse() {
+    return ClearSoon(&BannerOpened);
+}
+
+Routine AdsManager::WaitForVideoOpenedFalse() {
+    return ClearSoon(&VideoOpened);
+}
+
+Routine AdsManager::WaitForInterstitialOpenedFalse() {
+    return ClearSoon(&OpenAdsOrInterstitialOpened);
 }
 
 }  // namespace sdk

@@ -31,10 +31,6 @@ int GapAt(int level, Key table, int fallback = 0) {
     return remote ? remote->GetValueByLevel(table, level, fallback) : fallback;
 }
 
-double GameTimeSince(double stamp) {
-    return Time::GameTime() - stamp;
-}
-
 bool IsIgnored(const std::string& placement) {
     constexpr auto kKey = Key::ignore_inter_by_log_name;
     if (!RemoteConfigHelper::HasKey(EnumName(kKey))) return false;
@@ -48,13 +44,17 @@ bool IsIgnored(const std::string& placement) {
     return false;
 }
 
-/// The name and value of the first flag that keeps interstitials away; empty when there is none.
-std::string BlockingFlag() {
-    if (*AdsManager::BannerOpened) return "BannerOpened:True";
-    if (*AdsManager::OpenAdsOrInterstitialOpened) return "OpenAdsOrInterstitialOpened:True";
-    if (*AdsManager::VideoOpened) return "VideoOpened:True";
-    if (*AdsManager::AppLeaving >= 1) return fmt::format("AppLeaving:{}", *AdsManager::AppLeaving);
-    return {};
+/// Logs the first flag that keeps interstitials away, if any.
+bool IsBlockedByFlag() {
+    const auto refuse = [](const char* flag, const auto& value) {
+        LogAds(fmt::format("Couldn't start inters Ads :'{0}:{1}", flag, value));
+        return true;
+    };
+    if (*AdsManager::BannerOpened) return refuse("BannerOpened", BoolText(true));
+    if (*AdsManager::OpenAdsOrInterstitialOpened) return refuse("OpenAdsOrInterstitialOpened", BoolText(true));
+    if (*AdsManager::VideoOpened) return refuse("VideoOpened", BoolText(true));
+    if (*AdsManager::AppLeaving >= 1) return refuse("AppLeaving", *AdsManager::AppLeaving);
+    return false;
 }
 
 int FirstLevelWithInterstitials(bool isOnFocus) {
@@ -86,6 +86,14 @@ void LogAdView(EventNameEnumForAf adType) {
 
 }  // namespace
 
+void AdsManager::ShowTime::Stamp() {
+    gameTime = Time::GameTime();
+}
+
+double AdsManager::ShowTime::Age() const {
+    return Time::GameTime() - gameTime;
+}
+
 bool AdsManager::ShowInterstitial(const std::string& placementName, bool isOnFocus, int level, LogParameters logs) {
     Kernel::LogInterstitial(placementName, std::move(logs));
     VorelLogShowInterstitial log;
@@ -113,30 +121,26 @@ bool AdsManager::ShowInterstitial(const VorelLogShowInterstitial& log, bool isOn
         return false;
     }
 
-    callbackInterStarted_ = false;
-    callbackInter_ = std::move(actionAfterAds);
     if (FindCurtain()) {
-        StartRoutine(IeShowInterInTransition(log, source, isOnFocus, loadingIndex));
+        StartRoutine(IeShowInterInTransition(log, source, std::move(actionAfterAds), isOnFocus, loadingIndex));
     } else {
+        waitCallbackInter_.reset();
+        callbackInter_ = std::move(actionAfterAds);
         ShowInters(log, isOnFocus, *source);
     }
     return true;
 }
 
 AdsInstance* AdsManager::IsInterstitialAdsValid(int level, bool conditionLevel, bool isOnFocus) {
-    if (!CustomValid()) return nullptr;
-    if (const std::string flag = BlockingFlag(); !flag.empty()) {
-        LogAds("Couldn't start inters Ads :'" + flag);
-        return nullptr;
-    }
+    if (!CustomValid() || IsBlockedByFlag()) return nullptr;
     if (const int firstLevel = conditionLevel ? FirstLevelWithInterstitials(isOnFocus) : level; level < firstLevel) {
-        LogAds(fmt::format("Couldn't start inters Ads : Level condition not valid level={} < {}(condition)", level,
-                           firstLevel));
+        LogAds(fmt::format("Couldn't start inters Ads : Level condition not valid {0}={1} < {2}(condition)", "level",
+                           level, firstLevel));
         return nullptr;
     }
     if (!CheckConditionTimeGap(level, isOnFocus)) {
-        LogAds(fmt::format("Couldn't start inters Ads : Time gap invalid {:g} < interstitial_time_gap={})",
-                           GameTimeSince(lastTimeShow_->inters), RemoteInt(Key::interstitial_time_gap)));
+        LogAds(fmt::format("Couldn't start inters Ads : Time gap invalid {0} < interstitial_time_gap={1})",
+                           static_cast<float>(lastTimeShowInters_->Age()), RemoteInt(Key::interstitial_time_gap)));
         return nullptr;
     }
     AdsInstance* source = PickInterstitialSource();
@@ -145,20 +149,21 @@ AdsInstance* AdsManager::IsInterstitialAdsValid(int level, bool conditionLevel, 
 }
 
 bool AdsManager::CheckConditionTimeGap(int level, bool isOnFocus) {
-    const ShowTimes& last = *lastTimeShow_;
     const int common = GapAt(level, Key::by_level_condition_inter_common_time_gap);
     const int afterReward = GapAt(level, Key::by_level_condition_inter_rw_time_gap);
-    if (GameTimeSince(last.inters) < common || GameTimeSince(last.rewardAds) < afterReward) return false;
+    if (lastTimeShowInters_->Age() < common || lastTimeShowRewardAds_->Age() < afterReward) return false;
 
     if (common == 0 && afterReward == 0) {
         const int plain = RemoteInt(Key::interstitial_time_gap);
-        if (GameTimeSince(last.inters) < GapAt(level, Key::by_level_condition_interstitial_time_gap, plain)) {
+        if (lastTimeShowInters_->Age() < GapAt(level, Key::by_level_condition_interstitial_time_gap, plain)) {
             return false;
         }
     }
-    if (!isOnFocus) return GameTimeSince(last.inGameInter) >= GapAt(level, Key::by_level_condition_ads_ingame_time_gap);
+    if (!isOnFocus) {
+        return lastTimeShowInGameInter_->Age() >= GapAt(level, Key::by_level_condition_ads_ingame_time_gap);
+    }
     const int plain = RemoteInt(Key::ads_on_focus_time_gap);
-    return GameTimeSince(last.onFocusInter) >= GapAt(level, Key::by_level_condition_ads_on_focus_time_gap, plain);
+    return lastTimeShowOnFocusInter_->Age() >= GapAt(level, Key::by_level_condition_ads_on_focus_time_gap, plain);
 }
 
 AdsInstance* AdsManager::PickInterstitialSource() const {
@@ -169,17 +174,17 @@ AdsInstance* AdsManager::PickInterstitialSource() const {
 }
 
 void AdsManager::ReportNoInterstitial() {
-    LogAds(fmt::format("Couldn't start inters Ads : No ads ready, total source ={}", adsInstances_.size()));
+    LogAds(fmt::format("Couldn't start inters Ads : No ads ready, total source ={0}", adsInstances_.size()));
     if (!Kernel::IsInternetConnection() || adsInstances_.empty()) return;
-    if (GameTimeSince(std::max(lastTimeFailed_, lastTimeShow_->inters)) <= kNoAdsReportGap) return;
+    if (std::min(Time::GameTime() - lastTimeFailed_, lastTimeShowInters_->Age()) <= kNoAdsReportGap) return;
     CustomVorelLog("show_interstitial_fail_no_ads").Post(true);
     lastTimeFailed_ = Time::GameTime();
 }
 
 void AdsManager::ShowInters(VorelLogShowInterstitial log, bool isOnFocus, AdsInstance& source) {
     source.ShowInterstitial(isOnFocus);
-    lastTimeShow_->inters = Time::GameTime();
-    (isOnFocus ? lastTimeShow_->onFocusInter : lastTimeShow_->inGameInter) = Time::GameTime();
+    lastTimeShowInters_->Stamp();
+    (isOnFocus ? lastTimeShowOnFocusInter_ : lastTimeShowInGameInter_)->Stamp();
 
     PostScreenView(log);
     onInterstitialShow.Action(true);
@@ -190,8 +195,10 @@ void AdsManager::ShowInters(VorelLogShowInterstitial log, bool isOnFocus, AdsIns
     showInterCount_.Increment();
 }
 
-Routine AdsManager::IeShowInterInTransition(VorelLogShowInterstitial log, AdsInstance* source, bool isOnFocus,
-                                            int loadingIndex) {
+Routine AdsManager::IeShowInterInTransition(VorelLogShowInterstitial log, AdsInstance* source, Action nextGame,
+                                            bool isOnFocus, int loadingIndex) {
+    waitCallbackInter_.reset();
+    callbackInter_ = std::move(nextGame);
     co_await LoadingTransition::Instance()->LoadingIn(loadingIndex);
     ShowInters(std::move(log), isOnFocus, *source);
     // Game time stands still under the ad, so this runs out only after it, or when it never showed.
@@ -200,7 +207,7 @@ Routine AdsManager::IeShowInterInTransition(VorelLogShowInterstitial log, AdsIns
 }
 
 void AdsManager::StartCallbackInter() {
-    if (!std::exchange(callbackInterStarted_, true)) StartRoutine(WaitCallback());
+    if (!waitCallbackInter_) waitCallbackInter_ = StartRoutine(WaitCallback());
 }
 
 Routine AdsManager::WaitCallback() {
@@ -215,7 +222,7 @@ Routine AdsManager::WaitCallback() {
 }
 
 void AdsManager::FakeLastTimeShowBanner() {
-    lastTimeShow_->inters = Time::GameTime();
+    lastTimeShowInters_->Stamp();
 }
 
 void AdsManager::ShowVideoAds(Action rewardedAction, const std::string& placementName, const LogParameters& /*logs*/) {
@@ -236,7 +243,7 @@ void AdsManager::ShowVideoAds(Action rewardedAction, const VorelLogVideoRewarded
     if (!source) return;
     source->ShowVideoAds();
     *VideoOpened = true;
-    lastTimeShow_->rewardAds = Time::GameTime();
+    lastTimeShowRewardAds_->Stamp();
     Kernel::LogStartVideo(*VorelAnalyticTracker::RewardedLogPlacement);
     PostScreenView(log);
 }

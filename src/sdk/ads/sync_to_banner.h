@@ -15,6 +15,9 @@ public:
     Ref<SceneObject> bannerUiBackground;
     /// In canvas units.
     float addHeight = 0;
+    float iosHomeButtonHeight = 100;
+    /// Stands for an editor's button that runs `Check`.
+    int test = 0;
 
 private:
     void OnStart() override;

@@ -171,7 +171,8 @@ TEST_F(Consent, TheTcfStringsAllowAdsByConsentOrLegitimateInterest) {
         EXPECT_EQ(AdmobConsentHelper::CanShowPersonalizedAds(), test.personalized) << test.purposes;
     }
     EXPECT_THAT(AdmobConsentHelper::GetAll(), SizeIs(4));
-    Settings::Patch(R"({"device":{"preferences":false}})");
+    settings = {R"({"device":{"preferences":false}})"};
+    Launch([] {});
     EXPECT_THAT(AdmobConsentHelper::GetAll(), IsEmpty());
 }
 

@@ -244,8 +244,9 @@ TEST_F(AdNetwork, GameTimeAlwaysRunsAgainUnderRandomFailures) {
     int watched = 0;
     for (int round = 0; round < 300; ++round) {
         for (const auto& format : DescribeEnum(AdFormat{}).members) {
-            for (const char* failure : {"failToLoad", "failToShow"})
+            for (const char* failure : {"failToLoad", "failToShow"}) {
                 SetFailing(failure, format.name, random.Range(0, 4) == 0);
+            }
         }
         const std::function<void()> moves[] = {
             [] { Ads().ShowInterstitial("Test"); },

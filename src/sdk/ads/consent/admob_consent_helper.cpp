@@ -6,29 +6,6 @@
 #include "platform/services.h"
 
 namespace sdk {
-namespace {
-
-using Helper = AdmobConsentHelper;
-using Purpose = Helper::DataUsagePurpose;
-
-/// Whether the TCF string under `key` has a "1" at a position, counted from 1.
-bool IsGranted(const char* key, int position) {
-    const auto* preferences = Helper::Acquired();
-    const std::string bits = preferences ? preferences->GetString(key, "") : "";
-    return std::ssize(bits) >= position && bits[position - 1] == '1';
-}
-
-bool HasConsent(Purpose purpose) {
-    return IsGranted(Helper::IABTCF_PURPOSE_CONSENTS, static_cast<int>(purpose)) &&
-           IsGranted(Helper::IABTCF_VENDOR_CONSENTS, Helper::GOOGLE_ID);
-}
-
-bool HasConsentOrInterest(Purpose purpose) {
-    return HasConsent(purpose) || (IsGranted(Helper::IABTCF_PURPOSE_LEGITIMATE_INTERESTS, static_cast<int>(purpose)) &&
-                                   IsGranted(Helper::IABTCF_VENDOR_LEGITIMATE_INTERESTS, Helper::GOOGLE_ID));
-}
-
-}  // namespace
 
 bool AdmobConsentHelper::CanShowAds() {
     using enum DataUsagePurpose;
@@ -39,13 +16,12 @@ bool AdmobConsentHelper::CanShowAds() {
 }
 
 bool AdmobConsentHelper::CanShowPersonalizedAds() {
-    return CanShowAds() && HasConsent(Purpose::createAPersonalisedAdsProfile) &&
-           HasConsent(Purpose::selectPersonalisedAds);
+    return CanShowAds() && HasConsent(DataUsagePurpose::createAPersonalisedAdsProfile) &&
+           HasConsent(DataUsagePurpose::selectPersonalisedAds);
 }
 
 bool AdmobConsentHelper::IsGDPR() {
-    const auto* preferences = Acquired();
-    return preferences && preferences->GetInt(IABTCF_GDPR_APPLIES, 0) == 1;
+    return GetInt(IABTCF_GDPR_APPLIES, 0) == 1;
 }
 
 std::string AdmobConsentHelper::GetDeviceID() {
@@ -62,7 +38,33 @@ void AdmobConsentHelper::Reset() {
 }
 
 const platform::SharedPreferences* AdmobConsentHelper::Acquired() {
-    return platform::Bridge().DefaultSharedPreferences();
+    if (!*sharedPreference_) *sharedPreference_ = platform::Bridge().DefaultSharedPreferences();
+    return *sharedPreference_;
+}
+
+std::string AdmobConsentHelper::GetString(const char* key, const char* defaultValue) {
+    const auto* preferences = Acquired();
+    return preferences ? preferences->GetString(key, defaultValue) : defaultValue;
+}
+
+int AdmobConsentHelper::GetInt(const char* key, int defaultValue) {
+    const auto* preferences = Acquired();
+    return preferences ? preferences->GetInt(key, defaultValue) : defaultValue;
+}
+
+bool AdmobConsentHelper::IsGranted(const char* key, int position) {
+    const std::string bits = GetString(key, "");
+    return std::ssize(bits) >= position && bits[position - 1] == '1';
+}
+
+bool AdmobConsentHelper::HasConsent(DataUsagePurpose purpose) {
+    return IsGranted(IABTCF_PURPOSE_CONSENTS, static_cast<int>(purpose)) &&
+           IsGranted(IABTCF_VENDOR_CONSENTS, GOOGLE_ID);
+}
+
+bool AdmobConsentHelper::HasConsentOrInterest(DataUsagePurpose purpose) {
+    return HasConsent(purpose) || (IsGranted(IABTCF_PURPOSE_LEGITIMATE_INTERESTS, static_cast<int>(purpose)) &&
+                                   IsGranted(IABTCF_VENDOR_LEGITIMATE_INTERESTS, GOOGLE_ID));
 }
 
 }  // namespace sdk

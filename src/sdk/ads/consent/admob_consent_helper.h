@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/static.h"
 #include "platform/consent/consent_client.h"
 #include "platform/device/device_bridge.h"
 #include "sdk/prelude.h"
@@ -43,8 +44,18 @@ public:
     [[nodiscard]] static std::string getConsentInfo() { return {}; }
     [[nodiscard]] static platform::SharedPreferences::Entries GetAll();
     static void Reset();
-    /// The shared preferences; null when they cannot be had.
+    /// The shared preferences, which are kept once they have been fetched. Null while they cannot be had.
     static const platform::SharedPreferences* Acquired();
+
+private:
+    [[nodiscard]] static std::string GetString(const char* key, const char* defaultValue);
+    [[nodiscard]] static int GetInt(const char* key, int defaultValue);
+    /// Whether the TCF string under `key` has a "1" at a position, counted from 1.
+    [[nodiscard]] static bool IsGranted(const char* key, int position);
+    [[nodiscard]] static bool HasConsent(DataUsagePurpose purpose);
+    [[nodiscard]] static bool HasConsentOrInterest(DataUsagePurpose purpose);
+
+    static inline Static<const platform::SharedPreferences*> sharedPreference_;
 };
 
 }  // namespace sdk

@@ -86,7 +86,8 @@ void ConsentFlow::LoadForm() {
 void ConsentFlow::OnLoadConsentForm(std::shared_ptr<platform::ConsentForm> form, const Error& error) {
     const ConsentStatus status = Consent().Status();
     if (reporting_ == Reporting::On) {
-        UIDebugLog::Log0("zundo OnLoadConsentForm ConsentInformation.ConsentStatus" + EnumName(status), true);
+        UIDebugLog::Log0(fmt::format("zundo OnLoadConsentForm ConsentInformation.ConsentStatus{0}", EnumName(status)),
+                         true);
         if (status == ConsentStatus::Obtained && consentFlag_) RecordAnswer();
     }
     if (status != ConsentStatus::Required && onSettled) onSettled();

@@ -20,6 +20,9 @@ public:
     /// Whether a form's impression and answer are sent to analytics, and the answer cached.
     enum class Reporting { Off, On };
 
+    /// The test device that is listed from the start: the hash of the id "test-device".
+    static constexpr const char* kBuiltInTestDevice = "5F2E19AFA77A6A91CB71FD136D220344";
+
     explicit ConsentFlow(Reporting reporting) : reporting_(reporting) {}
 
     /// The user has answered a form, so later launches need not ask the consent service.

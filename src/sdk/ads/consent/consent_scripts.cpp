@@ -59,15 +59,16 @@ bool AskGDPRScript::LoadGdpr() {
 
 void AskGDPRScript::OnConsentInfoUpdated(const ConsentFlow::Error& error) {
     const bool hasForm = Consent().IsConsentFormAvailable();
-    const std::string line = fmt::format("zundo OnConsentInfoUpdated IsConsentFormAvailable:{}", BoolText(hasForm));
-    UIDebugLog::Log(line + " error" + (error ? error->message : ""), true);
+    UIDebugLog::Log(fmt::format("zundo OnConsentInfoUpdated IsConsentFormAvailable:{0} error{1}", BoolText(hasForm),
+                                error ? error->message : ""),
+                    true);
 
     // Without an update no form follows, and nothing else would end the wait.
     if (!hasForm || error) Settle();
     if (error) {
         UIDebugLog::Log("zundo OnConsentInfoUpdated FormError:" + error->message);
     } else if (hasForm) {
-        UIDebugLog::Log(line);
+        UIDebugLog::Log(fmt::format("zundo OnConsentInfoUpdated IsConsentFormAvailable:{0}", BoolText(hasForm)));
         flow_.LoadForm();
     }
 }
@@ -83,13 +84,13 @@ void AskGDPRScript::ReportStatus() const {
 
 void GDPRScript::OnStart() {
     Log::Info(" ConsentInformation.Update");
-    flow_.Update(testDeviceIds, [this](const ConsentFlow::Error& error) {
+    flow_.Update({ConsentFlow::kBuiltInTestDevice}, [this](const ConsentFlow::Error& error) {
         if (error) {
             Log::Error("zundo {}", error->message);
             return;
         }
         const bool hasForm = Consent().IsConsentFormAvailable();
-        Log::Info("zundo ConsentInformation.IsConsentFormAvailable(){}", BoolText(hasForm));
+        Log::Info("zundo ConsentInformation.IsConsentFormAvailable(){0}", BoolText(hasForm));
         if (hasForm) flow_.LoadForm();
     });
 }

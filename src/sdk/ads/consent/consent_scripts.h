@@ -38,7 +38,7 @@ public:
     bool showAttAfter = false;
     /// A form that fails to load settles consent.
     bool canStartIfGDPRLoadFail = false;
-    std::vector<std::string> testDeviceIds;
+    std::vector<std::string> testDeviceIds{ConsentFlow::kBuiltInTestDevice};
 
 private:
     Routine IeAsk() override;
@@ -54,9 +54,6 @@ private:
 
 /// Shows the consent form at its first frame, if it is required. It keeps no state and sends no events.
 class GDPRScript final : public Component {
-public:
-    std::vector<std::string> testDeviceIds;
-
 private:
     void OnStart() override;
 

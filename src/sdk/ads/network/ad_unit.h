@@ -14,11 +14,13 @@ namespace sdk {
 
 class AdsInstanceAdmob;
 
+/// The steps of the ad funnel. A member's name is that of its event.
+NAMED_ENUM(AdTypeLogStep, admob_ad_request = 3, admob_ad_load_success, admob_ad_load_fail, admob_ad_open_success = 10,
+           admob_ad_open_fail, admob_ad_close, admob_reward_earn);
+
 /// What tells one format from the others of its family.
 struct AdUnitTraits {
     platform::AdFormat format;
-    /// In the log's lines: "Request<name>", "Reload <name>".
-    std::string_view name;
     AdTypeLog type;
     AdTypeLog clickType;
     /// The wait before a retry doubles up to 2 to this power, in seconds.
@@ -28,6 +30,8 @@ struct AdUnitTraits {
     /// {} stands for the end of the ad-unit id.
     std::string_view requestLine;
     std::string_view loadFailedHandler;
+    /// {0} stands for the wait.
+    std::string_view reloadLine;
 };
 
 /// One format of the working network, with its endless cycle of requests and what it reports on the way.
@@ -41,9 +45,7 @@ public:
 
 protected:
     using Error = std::optional<platform::AdError>;
-
-    /// The steps of the ad funnel, each with an event of its own.
-    enum class Step { Request = 3, LoadSuccess, LoadFail, OpenSuccess = 10, OpenFail, Close, RewardEarn };
+    using enum AdTypeLogStep;
 
     /// The wait before the next ad is requested, once one has been seen.
     static constexpr double kNextAdDelay = 0.5;
@@ -56,21 +58,20 @@ protected:
     /// `error` is none when the request never reached the ads service.
     virtual void OnLoadFailed(const Error& error);
     virtual void LogLoadFailure(const Error& error, int retryDelay) const;
-    /// The meter and the duration record are for full-screen ads.
-    virtual void MeterClick() {}
-    virtual void ReportDuration(double /*revenue*/) {}
 
     [[nodiscard]] std::string Id() const;
     [[nodiscard]] std::string IdTail() const { return AdsInstance::GetLast(Id()); }
     /// False, with the reason logged and a retry scheduled, without a connection or before consent is settled.
     bool CheckMayRequest();
     void LogRequestLine() const;
+    void LogReloadLine(int retryDelay) const;
     /// Counts a failure, drops the ad and asks again later. Returns the wait in seconds.
     int ScheduleRetry();
 
     /// Makes the paid and the click handler, for the ad that `adScope_` stands for.
     [[nodiscard]] platform::AdEvents RevenueEvents();
-    void Send(Step step, LogParameters parameters) const;
+    void Send(AdTypeLogStep step, LogParameters parameters) const;
+    void SendLoadSuccess() const { Send(admob_ad_load_success, {Source(), ResponseId()}); }
     [[nodiscard]] LogParameter Source() const { return {"ad_source", response_.adapter}; }
     [[nodiscard]] LogParameter ResponseId() const { return {"ad_response_id", response_.responseId}; }
     /// A line that is written only with the network's `logFail`.
@@ -86,8 +87,7 @@ protected:
     Scope adScope_;
 
 private:
-    void HandleAdPaidEvent(const platform::AdValue& value);
-    void HandleClick();
+    void OnPaid(const platform::AdValue& value);
 };
 
 }  // namespace sdk

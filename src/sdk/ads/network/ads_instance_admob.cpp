@@ -21,7 +21,6 @@ using platform::OnMainThread;
 using Key = RemoteConfigKey;
 
 constexpr std::string_view kStatusReportedKey = "ADMOB_TRACKING_GDPR";
-constexpr double kLongestWaitForAnalytics = 3;
 /// Loaded ads have gone stale when focus was last gained longer ago than this.
 constexpr double kStaleAfter = 1800;
 
@@ -50,7 +49,7 @@ void AdsInstanceAdmob::SetupAction(int index, IntAction& onInitialized, BooleanA
     } else {
         SettleConsent();
     }
-    StartRoutine(StartWhenReady());
+    StartRoutine(waitFor());
 }
 
 bool AdsInstanceAdmob::IsRemoteActive() const {
@@ -87,13 +86,13 @@ void AdsInstanceAdmob::LoadGDPR() {
 
 void AdsInstanceAdmob::OnConsentInfoUpdated(const ConsentFlow::Error& error) {
     const bool hasForm = Consent().IsConsentFormAvailable();
-    Log::Info("zundo OnConsentInfoUpdated IsConsentFormAvailable:{}", BoolText(hasForm));
+    Log::Info("zundo OnConsentInfoUpdated IsConsentFormAvailable:{0}", BoolText(hasForm));
     // Ads load from here on, whatever the update has brought and while the form is open.
     SettleConsent();
     if (error) {
         Log::Error("zundo {}", error->message);
     } else if (hasForm) {
-        Log::Info("zundo LoadConsentForm ConsentInformation.IsConsentFormAvailable()True");
+        Log::Info("zundo LoadConsentForm ConsentInformation.IsConsentFormAvailable(){0}", BoolText(hasForm));
         consent_.LoadForm();
     }
 }
@@ -107,8 +106,8 @@ void AdsInstanceAdmob::OnConsentFormSettled() {
     record.Post();
 }
 
-Routine AdsInstanceAdmob::StartWhenReady() {
-    const double giveUpTime = Time::GameTime() + kLongestWaitForAnalytics;
+Routine AdsInstanceAdmob::waitFor(float timeWaitMax) {
+    const double giveUpTime = Time::GameTime() + timeWaitMax;
     while (!FireBaseController::DependencyStatusAvailable() && Time::GameTime() < giveUpTime) co_await NextFrame();
     while (!ConsentReady()) co_await NextFrame();
     Log::Info("zundo wait to consent ready : pass");
@@ -122,7 +121,7 @@ void AdsInstanceAdmob::SetupAdmob(bool logFireBaseInitFinish) {
     if (Kernel::IsReady() && logFireBaseInitFinish) SendEvent("admob_sdk_init_start", {{"flow_seq", "1"}});
 }
 
-void AdsInstanceAdmob::HandleInitCompleteAction(platform::AdapterStates adapters) {
+void AdsInstanceAdmob::HandleInitCompleteAction(platform::AdapterStates initStatus) {
     Log::Info("zundo SetupAdmob HandleInitCompleteAction");
     if (Kernel::IsReady()) {
         SendInitComplete();
@@ -131,7 +130,7 @@ void AdsInstanceAdmob::HandleInitCompleteAction(platform::AdapterStates adapters
     }
     ShowId();
     LogAds("admob : _initialized");
-    status_ = std::move(adapters);
+    status_ = std::move(initStatus);
     LogAdapters();
     StartRoutine(WaitToRequest());
 }
@@ -174,8 +173,7 @@ void AdsInstanceAdmob::RequestNewAds() {
 void AdsInstanceAdmob::OnApplicationFocus(bool focused) {
     if (!focused) return;
     const double now = Time::RealTime();
-    // A network that the ad service has not chosen has no ads to renew.
-    if (now - std::exchange(lastTimeFocus_, now) <= kStaleAfter || !Initialized()) return;
+    if (now - std::exchange(lastTimeFocus_, now) <= kStaleAfter) return;
     banner_.RequestAfter(1);
     rectangle_.RequestAfter(1);
     interstitial_.RequestAfter(5);
@@ -220,7 +218,7 @@ void AdsInstanceAdmob::ShowId() {
 
 void AdsInstanceAdmob::LogAdapters() const {
     for (const auto& [name, state] : status_) {
-        LogAds(fmt::format("admob Adapter={} InitializationState={}", name, EnumName(state)));
+        LogAds(fmt::format("admob Adapter={0} InitializationState={1}", name, EnumName(state)));
     }
 }
 

@@ -6,6 +6,8 @@
 #include "sdk/ads/consent/consent_flow.h"
 #include "sdk/ads/network/banner_units.h"
 #include "sdk/ads/network/full_screen_units.h"
+#include "sdk/analytics/vorel_analytic_tracker.h"
+#include "sdk/remote/player_pref_remote.h"
 
 namespace sdk {
 
@@ -83,8 +85,13 @@ public:
     void ShowId() override;
     void ShowDebugger() override;
 
+    /// Reports the revenue of an impression and, for a full-screen ad, how long it has been on screen.
+    void HandleAdPaidEvent(const platform::AdValue& adValue, AdTypeLog adType, const std::string& adapter,
+                           AdsPlatform platform);
+
     /// Read afresh for every request, so that a new remote value or level counts at once.
     [[nodiscard]] std::string AdUnitId(platform::AdFormat format) const;
+    [[nodiscard]] bool UsesSampleAds() const { return testAds && !forceDisableTestAds_.Value(); }
     [[nodiscard]] const std::string& AndroidAppId() const { return androidAppId; }
     [[nodiscard]] const std::string& IosAppId() const { return iosAppId; }
 
@@ -95,7 +102,7 @@ public:
     /// Consent is asked even before the remote start date.
     bool loadGDPR = false;
     /// Hashed.
-    std::vector<std::string> testDeviceIds;
+    std::vector<std::string> testDeviceIds{ConsentFlow::kBuiltInTestDevice};
     TimeStartLoadAds timeStartLoadAds;
     // The built-in ad units.
     std::string bannerId;
@@ -105,6 +112,16 @@ public:
     std::string nativeBannerId;
     std::string collapsibleBannerId;
     std::string nativeId;
+    // Their counterparts for iOS, which this build does not read.
+    std::string bannerId_ios;
+    std::string interstitialId_ios;
+    std::string videoId_ios;
+    std::string openId_ios;
+    std::string nativeBannerId_ios;
+    std::string collapsibleBannerId_ios;
+    std::string nativeId_ios;
+    /// Stands for an editor's button that runs `FillTestAdsId`.
+    int test = 0;
 
 protected:
     [[nodiscard]] virtual std::string BannerId() const;
@@ -124,6 +141,7 @@ private:
     friend class AppOpenUnit;
     friend class BannerUnit;
     friend class CollapsibleUnit;
+    friend class FullScreenUnit;
     friend class InterstitialUnit;
     friend class RectangleUnit;
     friend class RewardedUnit;
@@ -134,13 +152,16 @@ private:
     void OnConsentInfoUpdated(const ConsentFlow::Error& error);
     void OnConsentFormSettled();
 
-    Routine StartWhenReady();
+    /// Starts the ads service once consent is settled, having waited that long at most for analytics.
+    Routine waitFor(float timeWaitMax = 3);
     void SetupAdmob(bool logFireBaseInitFinish);
-    void HandleInitCompleteAction(platform::AdapterStates adapters);
+    void HandleInitCompleteAction(platform::AdapterStates initStatus);
     Routine WaitToRequest();
     void StartRequest();
     void LogAdapters() const;
+    void HandleAdClick(AdTypeLog clickType);
 
+    PlayerPrefRemoteBool forceDisableTestAds_{RemoteConfigKey::force_disable_test_ads, false};
     ConsentFlow consent_{ConsentFlow::Reporting::On};
     platform::AdapterStates status_;
     /// The real time of the last gain of focus.

@@ -37,7 +37,7 @@ constexpr IdSources kNative{Network::TestNativeId, pam_admob_nativeads_id, by_le
                             admob_native_ad_id, &Network::nativeId};
 
 std::string Decide(const Network& network, const IdSources& sources) {
-    if (network.testAds && !PlayerPrefRemoteBool(force_disable_test_ads, false).Value()) return sources.sample;
+    if (network.UsesSampleAds()) return sources.sample;
     if (RemoteConfigHelper::GetValueBoolean(enabled_pam)) {
         if (std::string id = RemoteConfigHelper::GetValueString(sources.pam, false); !id.empty()) return id;
     }

@@ -25,40 +25,58 @@ constexpr float kOpenFlagLinger = 5;
 /// Between the banner and the medium rectangle, in density-independent pixels.
 constexpr float kRectangleGap = 20;
 
-constexpr AdUnitTraits kAdaptive{
-    .format = AdFormat::banner,
-    .name = "Banner",
-    .type = AdTypeLog::banner,
-    .clickType = AdTypeLog::banner,
-    .retryCap = kRetryCap,
-    .emptyIdLine = "RequestBanner Fail BannerId null",
-    .offlineLine = "AdsInstanceAdmob: RequestBanner failed no Internet",
-    .requestLine = "AdsInstanceAdmob: RequestBanner{}",
-    .loadFailedHandler = "HandleBannerAdFailedToLoad",
+constexpr BannerTraits kAdaptive{
+    .unit = {.format = AdFormat::banner,
+             .type = AdTypeLog::banner,
+             .clickType = AdTypeLog::banner,
+             .retryCap = kRetryCap,
+             .emptyIdLine = "RequestBanner Fail BannerId null",
+             .offlineLine = "AdsInstanceAdmob: RequestBanner failed no Internet",
+             .requestLine = "AdsInstanceAdmob: RequestBanner{}",
+             .loadFailedHandler = "HandleBannerAdFailedToLoad",
+             .reloadLine = "Reload Banner in {0} seconds"},
+    .size = AdSize::AnchoredAdaptive,
+    .stateWithoutId = AdsState::Failed,
+    .routineLine = "IeRequestBanner",
+    .notShownLine = "Banner not show NotShowBanner",
+    .openedLine = "HandleBannerAdOpened event received",
+    .closedLine = "HandleBannerAdClosed event received",
 };
 
-constexpr AdUnitTraits kRectangle{
-    .format = AdFormat::rectangle,
-    .name = "NativeBanner",
-    .type = AdTypeLog::native_banner,
-    .clickType = AdTypeLog::native,
-    .retryCap = kRetryCap,
-    .emptyIdLine = "RequestNativeBanner Fail NativeBannerId null",
-    .offlineLine = "AdsInstanceAdmob: RequestNativeBanner failed no Internet",
-    .requestLine = "AdsInstanceAdmob: RequestNativeBanner{}",
-    .loadFailedHandler = "HandleNativeBannerAdFailedToLoad",
+constexpr BannerTraits kRectangle{
+    .unit = {.format = AdFormat::rectangle,
+             .type = AdTypeLog::native_banner,
+             .clickType = AdTypeLog::native,
+             .retryCap = kRetryCap,
+             .emptyIdLine = "RequestNativeBanner Fail NativeBannerId null",
+             .offlineLine = "AdsInstanceAdmob: RequestNativeBanner failed no Internet",
+             .requestLine = "AdsInstanceAdmob: RequestNativeBanner{}",
+             .loadFailedHandler = "HandleNativeBannerAdFailedToLoad",
+             .reloadLine = "Reload NativeBanner in {0} seconds"},
+    .size = AdSize::MediumRectangle,
+    .stateWithoutId = AdsState::NotStart,
+    .routineLine = "IeRequestNativeBanner",
+    .notShownLine = "NativeBanner not showNotShowBanner",
+    .openedLine = "HandleNativeBannerAdOpened event received",
+    .closedLine = "HandleNativeBannerAdClosed event received",
 };
 
-constexpr AdUnitTraits kCollapsible{
-    .format = AdFormat::collapsible,
-    .name = "CollapsibleBanner",
-    .type = AdTypeLog::collapsible_banner,
-    .clickType = AdTypeLog::collapsible_banner,
-    .retryCap = kRetryCap,
-    .emptyIdLine = "RequestCollapsibleBanner Fail CollapsibleBannerId null",
-    .offlineLine = "AdsInstanceAdmob: RequestCollapsibleBanner failed no Internet",
-    .requestLine = "AdsInstanceAdmob: RequestCollapsibleBanner{}",
-    .loadFailedHandler = "HandleCollapsibleBannerAdFailedToLoad",
+constexpr BannerTraits kCollapsible{
+    .unit = {.format = AdFormat::collapsible,
+             .type = AdTypeLog::collapsible_banner,
+             .clickType = AdTypeLog::collapsible_banner,
+             .retryCap = kRetryCap,
+             .emptyIdLine = "RequestCollapsibleBanner Fail CollapsibleBannerId null",
+             .offlineLine = "AdsInstanceAdmob: RequestCollapsibleBanner failed no Internet",
+             .requestLine = "AdsInstanceAdmob: RequestCollapsibleBanner{}",
+             .loadFailedHandler = "HandleCollapsibleBannerAdFailedToLoad",
+             .reloadLine = "Reload CollapsibleBanner in {0} seconds"},
+    .size = AdSize::AnchoredAdaptive,
+    .stateWithoutId = AdsState::NotStart,
+    .routineLine = "IeRequestCollapsibleBanner",
+    .notShownLine = "CollapsibleBanner not showNotShowBanner",
+    .openedLine = "HandleCollapsibleBannerAdOpened event received",
+    .closedLine = "HandleCollapsibleBannerAdClosed event received",
 };
 
 AdPosition ToAdPosition(AdsInstance::BannerPosition position) {
@@ -86,7 +104,7 @@ AdPosition ToAdPosition(AdsInstance::BannerPosition position) {
 }  // namespace
 
 Routine BannerUnit::IeRequest(double seconds) {
-    LogAds(fmt::format("IeRequest{}", traits_.name));
+    LogAds(bannerTraits_.routineLine);
     co_await Seconds(seconds);
     Request();
 }
@@ -96,16 +114,15 @@ void BannerUnit::CheckShow() {
 }
 
 void BannerUnit::Request() {
-    const bool isAdaptive = traits_.format == AdFormat::banner;
     const std::string id = Id();
     if (id.empty()) {
-        state_ = isAdaptive ? AdsState::Failed : AdsState::NotStart;
+        state_ = bannerTraits_.stateWithoutId;
         LogAds(traits_.emptyIdLine);
         return;
     }
     if (!CheckWanted() || !CheckMayRequest()) return;
     if (*AdsManager::NotShowBanner) {
-        LogAds(fmt::format("{} not show{}NotShowBanner", traits_.name, isAdaptive ? " " : ""));
+        LogAds(bannerTraits_.notShownLine);
         return;
     }
     if (state_ == AdsState::Requesting || !network_.IsInitialized()) return;
@@ -120,7 +137,7 @@ void BannerUnit::Request() {
     }
     view_->Load(request);
     state_ = AdsState::Requesting;
-    Send(Step::Request, {{ParameterEnum::ad_id, IdTail()}});
+    Send(admob_ad_request, {{ParameterEnum::ad_id, IdTail()}});
 }
 
 void BannerUnit::CreateView(const std::string& id) {
@@ -133,15 +150,14 @@ void BannerUnit::CreateView(const std::string& id) {
     events.failedToLoad = OnMainThread(adScope_, [this](const platform::AdError& error) { OnLoadFailed(error); });
     events.opened = OnMainThread(adScope_, [this] {
         OnContentOpened();
-        Trace(fmt::format("Handle{}AdOpened event received", traits_.name));
+        Trace(bannerTraits_.openedLine);
     });
     events.closed = OnMainThread(adScope_, [this] {
-        Send(Step::Close, {ResponseId(), Source()});
+        Send(admob_ad_close, {ResponseId(), Source()});
         OnContentClosed();
     });
 
-    const AdSize size = traits_.format == AdFormat::rectangle ? AdSize::MediumRectangle : AdSize::AnchoredAdaptive;
-    view_ = platform::Ads().CreateBanner(id, size, AdPosition::Bottom);
+    view_ = platform::Ads().CreateBanner(id, bannerTraits_.size, AdPosition::Bottom);
     view_->Listen(std::move(events));
 }
 
@@ -161,14 +177,15 @@ void BannerUnit::Reset() {
 }
 
 void BannerUnit::Destroy() {
-    Reset();
+    state_ = AdsState::NotStart;
     network_.RaiseBannerShow(false);
+    DropAd();
 }
 
 void BannerUnit::Renew() {
     Destroy();
     RequestAfter(kNextAdDelay);
-    Trace(fmt::format("Handle{}AdClosed event received", traits_.name));
+    Trace(bannerTraits_.closedLine);
 }
 
 bool BannerUnit::HideView() {
@@ -179,6 +196,8 @@ bool BannerUnit::HideView() {
 }
 
 void BannerUnit::ShowView() {
+    // A listener that has just heard of the show may have destroyed the view.
+    if (!view_) return;
     view_->Show();
     state_ = AdsState::Loaded;
 }
@@ -195,8 +214,10 @@ bool AdaptiveBannerUnit::CheckWanted() {
 void AdaptiveBannerUnit::OnLoaded() {
     if (const std::string id = Id(); std::exchange(lastBanner_, id) != id) LogAds("HandleBannerAdLoaded=" + IdTail());
     UpdatePosition(cachedBannerPos_);
-    *AdsManager::BannerHeight = Height();
-    Send(Step::LoadSuccess, {Source(), ResponseId()});
+    if (view_->Response()) {
+        *AdsManager::BannerHeight = view_->SizeInPixels().y;
+        SendLoadSuccess();
+    }
     if (*AdsManager::showBannerOnLoad && !*AdsManager::NotShowBanner) {
         network_.RaiseBannerShow(true);
     } else {
@@ -234,17 +255,16 @@ void AdaptiveBannerUnit::ReportHiddenSoon() {
 
 void AdaptiveBannerUnit::Show() {
     *AdsManager::showBannerOnLoad = true;
-    if (state_ == AdsState::Hidden) {
-        ShowView();
-        UpdatePosition(cachedBannerPos_);
-    }
-    network_.RaiseBannerShow(state_ == AdsState::Loaded);
+    network_.RaiseBannerShow(IsReady());
+    if (state_ != AdsState::Hidden) return;
+    ShowView();
+    UpdatePosition(cachedBannerPos_);
 }
 
 void AdaptiveBannerUnit::Hide() {
+    network_.RaiseBannerShow(false);
     *AdsManager::showBannerOnLoad = false;
     HideView();
-    network_.RaiseBannerShow(false);
 }
 
 void AdaptiveBannerUnit::UpdatePosition(AdsInstance::BannerPosition position) {
@@ -252,13 +272,13 @@ void AdaptiveBannerUnit::UpdatePosition(AdsInstance::BannerPosition position) {
     if (state_ == AdsState::Loaded) view_->SetPosition(ToAdPosition(position));
 }
 
-float AdaptiveBannerUnit::Height() const {
-    return view_ ? view_->SizeInPixels().y : 0;
+std::optional<float> AdaptiveBannerUnit::Height() const {
+    return view_ ? std::optional(view_->SizeInPixels().y) : std::nullopt;
 }
 
 void AdaptiveBannerUnit::OnScreenResized() {
-    if (*AdsManager::BannerHeight == Height()) return;
-    *AdsManager::BannerHeight = Height();
+    const float height = Height().value_or(0);
+    if (std::exchange(*AdsManager::BannerHeight, height) == height) return;
     network_.RaiseBannerShow(state_ == AdsState::Loaded);
 }
 
@@ -271,15 +291,15 @@ bool RectangleUnit::CheckWanted() {
 void RectangleUnit::OnLoaded() {
     UIDebugLog::Log("on NativeBanner Load:" + IdTail());
     HideView();
-    Send(Step::LoadSuccess, {Source(), ResponseId()});
+    SendLoadSuccess();
 }
 
-void RectangleUnit::ShowAbove(float bannerHeight) {
+void RectangleUnit::ShowAbove(std::optional<float> bannerHeight) {
     if (state_ != AdsState::Hidden) return;
     constexpr Vec2 kSize = platform::kMediumRectangleSize;
     const float density = view_->SizeInPixels().x / kSize.x;
     const Vec2 room = Screen::Size() / density - kSize;
-    const float gap = bannerHeight > 0 ? bannerHeight / density + kRectangleGap : 0;
+    const float gap = bannerHeight ? *bannerHeight / density + kRectangleGap : 0;
     view_->SetPosition(static_cast<int>(room.x / 2), static_cast<int>(room.y - gap));
     ShowView();
 }
@@ -294,13 +314,13 @@ void CollapsibleUnit::OnLoaded() {
     UIDebugLog::Log(
         fmt::format("on CollapsibleBanner Load:{} |Is collapsible: {}", IdTail(), BoolText(view_->IsCollapsible())));
     HideView();
-    Send(Step::LoadSuccess, {Source(), ResponseId()});
+    SendLoadSuccess();
 }
 
 void CollapsibleUnit::Show() {
     if (state_ != AdsState::Hidden) return;
-    ShowView();
     network_.RaiseBannerShow(true);
+    ShowView();
 }
 
 void CollapsibleUnit::Hide() {

@@ -8,6 +8,16 @@
 
 namespace sdk {
 
+struct BannerTraits {
+    AdUnitTraits unit;
+    platform::AdSize size;
+    AdsState stateWithoutId;
+    std::string_view routineLine;
+    std::string_view notShownLine;
+    std::string_view openedLine;
+    std::string_view closedLine;
+};
+
 /// The cycle that the three formats share. `Loaded` means on screen here, and `Hidden` loaded but not on screen.
 /// A successful load does not shorten the wait before later retries.
 class BannerUnit : public AdUnit {
@@ -21,13 +31,16 @@ public:
     void Reset();
 
 protected:
-    using AdUnit::AdUnit;
+    BannerUnit(AdsInstanceAdmob& network, const BannerTraits& traits)
+        : AdUnit(network, traits.unit), bannerTraits_(traits) {}
 
     /// Whether the remote configuration wants the format.
     virtual bool CheckWanted() = 0;
     virtual void OnLoaded() = 0;
     virtual void OnContentOpened() {}
     virtual void OnContentClosed() {}
+    /// For an ads service that reports when a banner has led out of the app. The present one does not.
+    void OnLeavingApplication() const { Trace(bannerTraits_.closedLine); }
 
     void DropAd() override;
     void OnLoadFailed(const Error& error) override;
@@ -43,6 +56,8 @@ private:
     Routine IeRequest(double seconds) final;
     void Request();
     void CreateView(const std::string& id);
+
+    const BannerTraits& bannerTraits_;
 };
 
 class AdaptiveBannerUnit final : public BannerUnit {
@@ -53,8 +68,8 @@ public:
     void Hide();
     /// Remembered for a banner that is hidden or yet to load.
     void UpdatePosition(AdsInstance::BannerPosition position);
-    /// In pixels; 0 without a view.
-    [[nodiscard]] float Height() const;
+    /// In pixels; none without a view.
+    [[nodiscard]] std::optional<float> Height() const;
     /// The banner's height in pixels changes with the window's size.
     void OnScreenResized();
 
@@ -76,8 +91,8 @@ class RectangleUnit final : public BannerUnit {
 public:
     explicit RectangleUnit(AdsInstanceAdmob& network);
 
-    /// Centred, just above a banner of that height in pixels.
-    void ShowAbove(float bannerHeight);
+    /// Centred, just above a banner of that height in pixels, or else at the bottom edge.
+    void ShowAbove(std::optional<float> bannerHeight);
     void Hide() { HideView(); }
 
 private:

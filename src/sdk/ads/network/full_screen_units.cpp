@@ -8,6 +8,7 @@
 #include "sdk/ads/ads_manager.h"
 #include "sdk/ads/network/ads_instance_admob.h"
 #include "sdk/analytics/records/screen_records.h"
+#include "sdk/attribution/app_flyer_controller.h"
 #include "sdk/kernel/kernel.h"
 #include "sdk/remote/remote_config_helper.h"
 
@@ -21,7 +22,6 @@ constexpr double kOpenFlagLinger = 3;
 
 constexpr AdUnitTraits kInterstitial{
     .format = AdFormat::interstitial,
-    .name = "Interstitial",
     .type = AdTypeLog::interstitial,
     .clickType = AdTypeLog::interstitial,
     .retryCap = 8,
@@ -29,11 +29,11 @@ constexpr AdUnitTraits kInterstitial{
     .offlineLine = "AdsInstanceAdmob: RequestInterstitial failed no Internet",
     .requestLine = "AdsInstanceAdmob: RequestInterstitial{}",
     .loadFailedHandler = "HandleOnInterstitialAdFailedToLoad",
+    .reloadLine = "Reload Interstitial in {0} seconds",
 };
 
 constexpr AdUnitTraits kRewarded{
     .format = AdFormat::rewarded,
-    .name = "Rewarded",
     .type = AdTypeLog::rewarded_video,
     .clickType = AdTypeLog::rewarded_video,
     .retryCap = 7,
@@ -41,11 +41,11 @@ constexpr AdUnitTraits kRewarded{
     .offlineLine = "AdsInstanceAdmob: RequestRewardedAd failed no Internet",
     .requestLine = "AdsInstanceAdmob: CreateAndLoadRewardedAd",
     .loadFailedHandler = "HandleOnRewardAdFailedToLoad",
+    .reloadLine = "Reload Rewarded in {0} seconds",
 };
 
 constexpr AdUnitTraits kAppOpen{
     .format = AdFormat::appOpen,
-    .name = "OpenAds",
     .type = AdTypeLog::app_open,
     .clickType = AdTypeLog::app_open,
     .retryCap = 8,
@@ -53,18 +53,11 @@ constexpr AdUnitTraits kAppOpen{
     .offlineLine = "AdsInstanceAdmob: RequestOpenAds failed no Internet",
     .requestLine = "AdsInstanceAdmob: RequestOpenAds",
     .loadFailedHandler = "HandleOnOpenAdFailedToLoad",
+    .reloadLine = "Reload OpenAds in {0} seconds",
 };
 
 std::string MessageOf(const std::optional<platform::AdError>& error) {
     return error ? error->message : std::string();
-}
-
-/// Without an exponent, and without zeros at its end.
-std::string DecimalText(double revenue) {
-    std::string text = fmt::format("{:.6f}", revenue);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
 }
 
 }  // namespace
@@ -90,7 +83,7 @@ void FullScreenUnit::Request() {
     DropAd();
     platform::Ads().Load(traits_.format, id,
                          OnMainThread(adScope_, std::bind_front(&FullScreenUnit::OnLoadResult, this)));
-    Send(Step::Request, {{ParameterEnum::ad_id, IdTail()}});
+    Send(admob_ad_request, {{ParameterEnum::ad_id, IdTail()}});
 }
 
 void FullScreenUnit::OnLoadResult(std::shared_ptr<platform::FullScreenAd> ad, const Error& error) {
@@ -121,7 +114,7 @@ bool FullScreenUnit::Show() {
     if (!CanShow()) return false;
     onScreen_ = true;
     clearingFlag_.Stop();
-    AdDurationTracker::Instance().OnAdShowedFullScreenContent();
+    network_.adDurationTracker_->OnAdShowedFullScreenContent();
     ad_->Show(OnMainThread(adScope_, [this] { OnRewardEarned(); }));
     return true;
 }
@@ -138,11 +131,10 @@ void FullScreenUnit::DropAd() {
 }
 
 void FullScreenUnit::SendOpenFail(const Error& error) const {
-    if (error) Send(Step::OpenFail, {Source(), ResponseId(), {"error_code", error->code}});
+    if (error) Send(admob_ad_open_fail, {Source(), ResponseId(), {"error_code", error->code}});
 }
 
 void FullScreenUnit::FinishCycle() {
-    state_ = AdsState::Closed;
     RequestAfter(kNextAdDelay);
     clearingFlag_ = network_.StartRoutine(ClearOpenFlag());
 }
@@ -150,16 +142,6 @@ void FullScreenUnit::FinishCycle() {
 Routine FullScreenUnit::ClearOpenFlag() {
     co_await RealSeconds(kOpenFlagLinger);
     *openFlag_ = false;
-}
-
-void FullScreenUnit::MeterClick() {
-    AdDurationTracker::Instance().OnUserClickedAd();
-}
-
-void FullScreenUnit::ReportDuration(double revenue) {
-    VorelLogAdDuration(EnumName(AdsPlatform::googleadmob), EnumName(traits_.type), response_.adapter,
-                       DecimalText(revenue), AdDurationTracker::Instance().OnAdDismissedFullScreenContent())
-        .Post();
 }
 
 InterstitialUnit::InterstitialUnit(AdsInstanceAdmob& network)
@@ -171,13 +153,14 @@ void InterstitialUnit::OnRequestDue() {
 
 void InterstitialUnit::OnLoaded() {
     LogAds(fmt::format("HandleOnInterstitialAdLoaded:{} event received", IdTail()));
-    Send(Step::LoadSuccess, {Source(), ResponseId()});
+    if (HasResponse()) SendLoadSuccess();
 }
 
 void InterstitialUnit::LogLoadFailure(const Error& error, int retryDelay) const {
     if (!error) return;
-    Trace(fmt::format("{} ({}) event received with message: {}", traits_.loadFailedHandler, IdTail(), error->response));
-    Trace(fmt::format("Reload {} in {} seconds", traits_.name, retryDelay));
+    Trace(fmt::format("{0} ({1}) event received with message: {2}", traits_.loadFailedHandler, IdTail(),
+                      error->response));
+    LogReloadLine(retryDelay);
 }
 
 void InterstitialUnit::OnOpened() {
@@ -188,7 +171,8 @@ void InterstitialUnit::OnOpened() {
 
 void InterstitialUnit::OnClosed() {
     network_.OnAdsClosed();
-    Send(Step::Close, {Source()});
+    Send(admob_ad_close, {Source()});
+    state_ = AdsState::Closed;
     Trace("HandleOnInterstitialAdClosed event received");
     DropAd();
     FinishCycle();
@@ -198,6 +182,7 @@ void InterstitialUnit::OnClosed() {
 void InterstitialUnit::OnFailedToShow(const Error& error) {
     SendOpenFail(error);
     DropAd();
+    state_ = AdsState::Closed;
     network_.OnAdsClosed();
     VorelLogLastScreenView().Post();
     FinishCycle();
@@ -209,7 +194,7 @@ RewardedUnit::RewardedUnit(AdsInstanceAdmob& network) : FullScreenUnit(network, 
 void RewardedUnit::OnLoaded() {
     Trace(fmt::format("HandleRewardedAdLoaded{} - Rewarded video loaded:{}", IdTail(), BoolText(CanShow())));
     network_.RaiseVideoLoaded(true);
-    Send(Step::LoadSuccess, {Source(), ResponseId()});
+    SendLoadSuccess();
 }
 
 void RewardedUnit::OnOpened() {
@@ -219,14 +204,15 @@ void RewardedUnit::OnOpened() {
 }
 
 void RewardedUnit::OnRewardEarned() {
-    if (Kernel::IsReady()) Send(Step::RewardEarn, {Source(), ResponseId()});
+    if (Kernel::IsReady()) Send(admob_reward_earn, {Source(), ResponseId()});
     Trace("HandleUserEarnedReward");
     network_.RaiseVideoRewarded();
 }
 
 void RewardedUnit::OnClosed() {
     Trace("HandleRewardedAdClosed", LogType::Service);
-    if (Kernel::IsReady()) Send(Step::Close, {Source()});
+    if (Kernel::IsReady()) Send(admob_ad_close, {Source()});
+    state_ = AdsState::Closed;
     // The ad stays until the next request, because a network may report the reward after the close.
     FinishCycle();
     VorelLogLastScreenView().Post();
@@ -255,6 +241,7 @@ void AppOpenUnit::OnClosed() {
     if (RemoteConfigHelper::GetValueBoolean(RemoteConfigKey::use_open_ads_as_interstitial)) network_.OnAdsClosed();
     Log::Info("Closed app open ad");
     network_.ResetTimeShowOnFocusInter();
+    state_ = AdsState::Closed;
     Trace("HandleOnOpenAdsClosed event received");
     DropAd();
     FinishCycle();
@@ -263,8 +250,13 @@ void AppOpenUnit::OnClosed() {
 
 void AppOpenUnit::OnFailedToShow(const Error& error) {
     DropAd();
+    state_ = AdsState::Closed;
     FinishCycle();
     Trace("HandleOnOpenAdFailedToLoad event received with message: " + MessageOf(error));
+}
+
+void AppOpenUnit::OnLeavingApplication() {
+    if (auto* attribution = Kernel::Resolve<AppFlyerController>()) attribution->SendEvent("af_ad_click");
 }
 
 }  // namespace sdk

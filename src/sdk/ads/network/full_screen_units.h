@@ -35,15 +35,14 @@ protected:
 
     void DropAd() final;
     void SendOpenFail(const Error& error) const;
-    /// Counts the ad as seen: asks for the next one, and has the open flag cleared in a while.
+    [[nodiscard]] bool HasResponse() const { return ad_ && ad_->Response(); }
+    /// Asks for the next ad, and has the open flag cleared in a while.
     void FinishCycle();
 
 private:
     Routine IeRequest(double seconds) final;
     void Request();
     void OnLoadResult(std::shared_ptr<platform::FullScreenAd> ad, const Error& error);
-    void MeterClick() final;
-    void ReportDuration(double revenue) final;
     Routine ClearOpenFlag();
 
     Static<bool>& openFlag_;
@@ -80,6 +79,9 @@ private:
 class AppOpenUnit final : public FullScreenUnit {
 public:
     explicit AppOpenUnit(AdsInstanceAdmob& network);
+
+    /// For an ads service that reports when the ad has led out of the app. The present one does not.
+    static void OnLeavingApplication();
 
 private:
     void OnLoaded() override;
