@@ -160,7 +160,7 @@ TEST_F(AdsInGame, ANewPlayerHasASteadyBannerAndNoInterstitialForTwoMinutes) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
-TEST_F(AdsInGame, TheBannerCoversNoButtonOfAnyScreenOrPopupAndStaysOffTheMaps) {
+TEST_F(AdsInGame, TheBannerCoversNoButtonOfAnyScreenOrPopupAndAMapTakesItAway) {
     settings = {kNoInterstitials};
     const auto expectAllClear = [this](const char* where) {
         Wait(4);
@@ -188,6 +188,18 @@ TEST_F(AdsInGame, TheBannerCoversNoButtonOfAnyScreenOrPopupAndStaysOffTheMaps) {
     ASSERT_TRUE(Tap("PanelMainMenu/Map"));
     EXPECT_FALSE(AwaitBanner(*this));
     EXPECT_TRUE(Tap("PanelMap/Back") && AwaitBanner(*this));
+
+    // The reload after a long absence brings it back wherever the player is.
+    for (const char* map : {"PanelMainMenu/Map", "PanelMainMenu/Challenge"}) {
+        ASSERT_TRUE(Tap(map));
+        Wait(2);
+        SetFocus(false);
+        host.Advance(1801);
+        SetFocus(true);
+        ASSERT_TRUE(AwaitBanner(*this));
+        expectAllClear(map);
+        ASSERT_TRUE(Tap("Back"));
+    }
 }
 
 }  // namespace

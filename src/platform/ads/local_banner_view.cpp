@@ -54,7 +54,9 @@ void LocalBannerView::OnLoaded(ResponseInfo response) {
 }
 
 Routine LocalBannerView::Appear() {
-    for (int frame = 0; frame < CallbackThread::kFramesToMainThread; ++frame) co_await NextFrame();
+    for (int frame = 0; frame < CallbackThread::kFramesToMainThread; ++frame) {
+        co_await NextFrame();
+    }
     RefreshVisibility();
 }
 

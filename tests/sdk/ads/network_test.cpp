@@ -172,6 +172,25 @@ TEST_F(AdNetwork, ARewardedAdReportsItsClickItsRevenueItsDurationAndItsReward) {
             StartsWith("video_rewarded"), R"(admob_ad_close ad_source="HouseAdsAdapter")"));
 }
 
+TEST_F(AdNetwork, TheRectangleAndTheCollapsibleBannerArePaidWithoutAPlacementAndClickedAsBanners) {
+    struct Case {
+        void (AdsManager::*show)();
+        std::string view, paidFormat, clickFormat;
+    };
+    for (const Case& test :
+         {Case{&AdsManager::ShowMrecBanner, "RectangleAd", "native_banner", "native"},
+          {&AdsManager::ShowCollapsibleBanner, "CollapsibleAd", "collapsible_banner", "collapsible_banner"}}) {
+        Start(R"("load_collapsible_ads":true,"no_banner":true)");
+        (Ads().*test.show)();
+        ASSERT_TRUE(Tap(test.view + "/Link") && CloseAd(*this));
+        EXPECT_THAT(AnalyticsLines("paid_ad_impression"),
+                    Contains(AllOf(HasSubstr('"' + test.paidFormat + '"'), HasSubstr(R"(ad_placement="")"))));
+        EXPECT_THAT(AnalyticsLines("paid_ad_click"),
+                    Contains(HasSubstr("ad_format=\"" + test.clickFormat + R"(" ad_placement="banner")")));
+    }
+    EXPECT_THAT(AnalyticsLines("ad_duration"), IsEmpty());
+}
+
 TEST_F(AdNetwork, TheMeterRoundsHalvesToEvenAndLeavesAbsencesOut) {
     using Metrics = AdDurationTracker::AdMetrics;
     Launch([] {});

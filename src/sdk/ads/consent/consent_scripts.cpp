@@ -38,7 +38,9 @@ Routine AskGDPRScript::IeAsk() {
     Log::Info("RemoteConfigKey.gdpr_force.GetValueBoolean(){}", BoolText(forced));
     *AdsManager::WaitAtt = true;
     LoadGdpr();
-    while (!consentReady_) co_await NextFrame();
+    while (!consentReady_) {
+        co_await NextFrame();
+    }
     if (OnConsent) OnConsent();
     *AdsManager::WaitAtt = false;
     Log::Info("AdsManager.WaitAtt = false");

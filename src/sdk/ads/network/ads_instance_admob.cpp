@@ -108,8 +108,12 @@ void AdsInstanceAdmob::OnConsentFormSettled() {
 
 Routine AdsInstanceAdmob::waitFor(float timeWaitMax) {
     const double giveUpTime = Time::GameTime() + timeWaitMax;
-    while (!FireBaseController::DependencyStatusAvailable() && Time::GameTime() < giveUpTime) co_await NextFrame();
-    while (!ConsentReady()) co_await NextFrame();
+    while (!FireBaseController::DependencyStatusAvailable() && Time::GameTime() < giveUpTime) {
+        co_await NextFrame();
+    }
+    while (!ConsentReady()) {
+        co_await NextFrame();
+    }
     Log::Info("zundo wait to consent ready : pass");
     SetupAdmob(FireBaseController::DependencyStatusAvailable());
 }
@@ -137,7 +141,9 @@ void AdsInstanceAdmob::HandleInitCompleteAction(platform::AdapterStates initStat
 
 Routine AdsInstanceAdmob::WaitToRequest() {
     co_await NextFrame();
-    while (*AdsManager::WaitAtt) co_await NextFrame();
+    while (*AdsManager::WaitAtt) {
+        co_await NextFrame();
+    }
     StartRequest();
 }
 
