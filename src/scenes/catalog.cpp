@@ -2,6 +2,7 @@
 
 #include "game/screens/ui_loading.h"
 #include "scenes/level_scene.h"
+#include "scenes/tools/tool_scenes.h"
 
 namespace scenes {
 
@@ -9,6 +10,9 @@ std::vector<SceneDefinition> Catalog() {
     return {
         {.name = "SceneLoading", .build = BuildLoadingScene},
         {.name = game::UILoading::kGameScene, .build = BuildLevelScene},
+        {.name = "SceneSdkTest", .build = BuildSdkTestScene},
+        {.name = "SceneLevelTest", .build = BuildLevelTestScene},
+        {.name = "SceneLevelSweep", .build = BuildLevelSweepScene},
     };
 }
 

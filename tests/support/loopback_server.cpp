@@ -22,6 +22,7 @@ struct LoopbackServer::State {
     void Answer(const httplib::Request& request, httplib::Response& response) {
         std::unique_lock lock(mutex);
         ++requests[request.path];
+        targets[request.path] = request.target;
         const auto found = replies.find(request.path);
         const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
         if (reply.manner == Manner::Silent) stopping.wait(lock, [this] { return stopped; });
@@ -48,6 +49,7 @@ struct LoopbackServer::State {
     bool stopped = false;
     std::map<std::string, Reply> replies;
     std::map<std::string, int> requests;
+    std::map<std::string, std::string> targets;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
@@ -77,6 +79,11 @@ std::string LoopbackServer::Url(const std::string& path) const {
 int LoopbackServer::Requests(const std::string& path) const {
     const std::scoped_lock lock(state_->mutex);
     return state_->requests[path];
+}
+
+std::string LoopbackServer::LastTarget(const std::string& path) const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->targets[path];
 }
 
 void LoopbackServer::Stop() {

@@ -31,6 +31,8 @@ public:
     void Serve(const std::string& path, Reply reply);
     [[nodiscard]] std::string Url(const std::string& path) const;
     [[nodiscard]] int Requests(const std::string& path) const;
+    /// The path and query of the last request for `path`, as they were sent.
+    [[nodiscard]] std::string LastTarget(const std::string& path) const;
     /// From now on connections are refused.
     void Stop();
 

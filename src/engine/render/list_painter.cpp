@@ -17,6 +17,7 @@ constexpr Rect kUnitSquare{{0, 0}, {1, 1}};
 constexpr float kSizeGrain = 64;
 /// Text is rasterised at no more pixels to the em, and not drawn at fewer.
 constexpr float kLargestText = 512;
+constexpr float kItalicLean = 0.2f;
 constexpr float kSmallestText = 1.5f;
 
 Vec2 ScaleOf(const Affine& map) {
@@ -133,13 +134,14 @@ void ListPainter::DrawText(std::string_view text, const TextStyle& style, const 
     if (!(shownSize >= kSmallestText && std::isfinite(shownSize))) return;
 
     const long grains = Grains(shownSize);
-    const bool isExact = IsUpright(toList_) && Grains(em * std::min(scale.x, scale.y)) + 1 >= grains &&
+    const bool isExact = IsUpright(toList_) && !style.italic && Grains(em * std::min(scale.x, scale.y)) + 1 >= grains &&
                          shownSize <= kLargestText && cache_.IsAtRest(Fingerprint(text, grains));
     const float size =
         isExact ? static_cast<float>(grains) / kSizeGrain : std::min(RasterCache::StepAbove(shownSize), kLargestText);
     const float outlineEms = Clamp01(style.outlineWidth / style.size);
     const LineLook look{size, size * outlineEms, color.WithAlpha(1), style.outlineColor};
 
+    const Vec2 down = Vec2(style.italic ? -kItalicLean : 0, -1) * (em / size);
     const float outline = em * outlineEms;
     const float top = rect.max.y - (rect.Size().y - layout->Height() * em) * ShareBefore(style.vertical);
     for (std::size_t i = 0; i < layout->lines.size(); ++i) {
@@ -149,7 +151,7 @@ void ListPainter::DrawText(std::string_view text, const TextStyle& style, const 
                          top - (static_cast<float>(i) * TextLayout::kLineHeight + TextLayout::kBaseline) * em);
         const Rect reach{start - em - outline, start + Vec2(width, em) + em + outline};
         if (line.glyphs.empty() || !IsVisible(toList_.Bounds(reach))) continue;
-        AddLine(line, look, toList_ * Affine{{em / size, 0}, {0, -em / size}, start}, isExact, tint);
+        AddLine(line, look, toList_ * Affine{{em / size, 0}, down, start}, isExact, tint);
     }
 }
 

@@ -30,6 +30,8 @@ struct TextStyle {
     TextFit fit = TextFit::Shrink;
     /// Whether <color=#RRGGBB>...</color> colours its content instead of being shown.
     bool colorTags = true;
+    /// Leans the upright letters; the layout stays the same.
+    bool italic = false;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -19,7 +19,7 @@ void Canvas::SetMatch(float match) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Vec2 ratio = Screen::Size() / kReferenceSize;
+    const Vec2 ratio = Screen::Size() / referenceSize;
     if (showsWholeReference) return std::min(ratio.x, ratio.y);
     // Blended geometrically: twice as wide and half as tall, at a match of 0.5, is the same scale.
     return std::pow(ratio.x, 1 - match_) * std::pow(ratio.y, match_);

@@ -26,6 +26,7 @@ public:
 
     /// Overrules the match with whichever side keeps the whole reference rectangle on screen.
     bool showsWholeReference = false;
+    Vec2 referenceSize = kReferenceSize;
 
 private:
     void OnCreate() override { Fit(); }

@@ -257,6 +257,11 @@ private:
     int hammerEffects_ = 0;
 };
 
+/// The direction that a kind of movement starts with.
+[[nodiscard]] ControllerLevel::ArcadeGravityDirection FirstDirectionOf(EnumMovement movement);
+/// The directions in which a level's board shifts, in the order they take turns.
+[[nodiscard]] std::vector<ControllerLevel::ArcadeGravityDirection> ShiftDirectionsOf(const LevelDataNew& levelData);
+
 /// The counter that a booster is paid from.
 [[nodiscard]] constexpr EnumRewType RewardTypeOf(ControllerLevel::InGameBoostType booster) {
     return static_cast<EnumRewType>(static_cast<int>(booster) + static_cast<int>(EnumRewType::Hint));

@@ -28,13 +28,22 @@ std::optional<rules::Direction> DirectionOf(Gravity gravity) {
     return std::nullopt;
 }
 
+}  // namespace
+
 Gravity FirstDirectionOf(EnumMovement movement) {
     if (movement == EnumMovement::CCW) return Gravity::Left;
     const bool isDirection = movement >= EnumMovement::Left && movement <= EnumMovement::Down;
     return isDirection ? static_cast<Gravity>(movement) : Gravity::None;
 }
 
-}  // namespace
+std::vector<Gravity> ShiftDirectionsOf(const LevelDataNew& levelData) {
+    std::vector<Gravity> directions;
+    if (levelData.up) directions.push_back(Gravity::Up);
+    if (levelData.down) directions.push_back(Gravity::Down);
+    if (levelData.left) directions.push_back(Gravity::Left);
+    if (levelData.right) directions.push_back(Gravity::Right);
+    return directions;
+}
 
 void ControllerLevel::TakeShiftRules(const LevelDataNew& levelData) {
     levelMovementType_ = levelData.movement;
@@ -43,11 +52,7 @@ void ControllerLevel::TakeShiftRules(const LevelDataNew& levelData) {
     moveNum_ = std::max(levelData.movenum, 0);
     tileMoveInterval_ = kTileMoveInterval.Read();
     directionIndex_ = 0;
-    gravityDirections_.clear();
-    if (levelData.up) gravityDirections_.push_back(ArcadeGravityDirection::Up);
-    if (levelData.down) gravityDirections_.push_back(ArcadeGravityDirection::Down);
-    if (levelData.left) gravityDirections_.push_back(ArcadeGravityDirection::Left);
-    if (levelData.right) gravityDirections_.push_back(ArcadeGravityDirection::Right);
+    gravityDirections_ = ShiftDirectionsOf(levelData);
 }
 
 void ControllerLevel::SetLevelMovementCounter(int value) {

@@ -16,10 +16,9 @@ namespace {
 constexpr float kLosePopupDelay = 0.75f;
 constexpr float kHammerDelay = 0.5f;
 constexpr float kHammerTime = 1.75f;
-constexpr int kHammerCountEntry = 2;
 
 int HammerCountOf(const LevelDataNew& levelData) {
-    if (const int* count = EntryAt(levelData.props, kHammerCountEntry)) return *count;
+    if (const int* count = EntryAt(levelData.props, LevelDataNew::kHammerCountEntry)) return *count;
     if (!levelData.props.empty()) Log::Error("Level record {} has props without a number of hammers", levelData.id);
     return 0;
 }

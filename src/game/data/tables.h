@@ -27,6 +27,7 @@ struct RewardData {
 
 struct LevelDataNew {
     static constexpr int kLowestDifficulty = 8;
+    static constexpr int kHammerCountEntry = 2;
 
     int id = 0;
     /// A position in the atlas table, from 0.

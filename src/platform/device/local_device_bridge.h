@@ -20,6 +20,14 @@ public:
     [[nodiscard]] SharedPreferences* DefaultSharedPreferences() override;
     [[nodiscard]] std::string DeviceId() const override;
 
+    // local_device_bridge_table.cpp
+    /// One of a fixed table, which describes the local services as they are set up now.
+    [[nodiscard]] std::unique_ptr<SystemClass> LoadClass(std::string_view name) const override;
+    [[nodiscard]] SystemAnswer<SystemValue> MetaData(std::string_view key) const override;
+    [[nodiscard]] SystemAnswer<std::string> AnalyticsProjectId() const override;
+    [[nodiscard]] int ApiLevel() const override;
+    [[nodiscard]] SystemAnswer<std::vector<std::string>> Signatures(SignatureSource source) const override;
+
 private:
     StoredPreferences preferences_;
 };

@@ -12,6 +12,7 @@
 #include "engine/time/calendar.h"
 #include "sdk/ads/ads_instance.h"
 #include "sdk/analytics/records/ad_records.h"
+#include "sdk/annotations/button_annotations.h"
 #include "sdk/kernel/base_service.h"
 #include "sdk/prefs/player_prefs.h"
 #include "sdk/remote/player_pref_remote.h"
@@ -148,6 +149,7 @@ public:
     float timeOutInter = 5;
     /// The argument of an editor's button that runs `SwitchBanner`.
     int testSwitch = 0;
+    static MyButtonIntAttribute TestSwitchAnnotation() { return MyButtonIntAttribute("SwitchBanner"); }
 
 protected:
     void SetInitialized(bool initialized) override { initilized_ = initialized; }

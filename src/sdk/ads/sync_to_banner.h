@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/annotations/button_annotations.h"
 #include "sdk/kernel/kernel_loaded_view.h"
 
 namespace sdk {
@@ -18,6 +19,7 @@ public:
     float iosHomeButtonHeight = 100;
     /// Stands for an editor's button that runs `Check`.
     int test = 0;
+    static MyButtonAttribute TestAnnotation() { return MyButtonAttribute("Check"); }
 
 private:
     void OnStart() override;

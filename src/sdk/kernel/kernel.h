@@ -85,6 +85,11 @@ public:
     static void LogStartTutorial(int tutIndex = -1);
     static void LogFinishTutorial(int tutIndex = -1);
 
+    // For testers: the console of analytics records, the console of the SDK log and the integration inspector.
+    static void AddOnScreenDebugLog();
+    static void AddOnScreenDebugLog2();
+    static void ShowSdkInfo();
+
     /// This app has no help desk.
     static void OpenHelpAndSupport(const std::function<void()>& /*callback*/ = {}) {}
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
+#include "sdk/annotations/button_annotations.h"
 #include "sdk/prelude.h"
 
 namespace sdk {
@@ -36,6 +37,9 @@ public:
         float y = 0;
         float z = 120;
     } rotateVector;
+    /// Carries an editor's button.
+    int abc = 0;
+    static MyButtonAttribute AbcAnnotation() { return MyButtonAttribute("Start"); }
 
 private:
     void OnUpdate() override;

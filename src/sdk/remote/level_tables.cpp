@@ -30,7 +30,7 @@ void ByLevelCollectionRemote<T>::Load() {
 template struct ByLevelCollectionRemote<int>;
 template struct ByLevelCollectionRemote<std::string>;
 
-void JsonSampleCreator::LogSamples() const {
+void JsonSampleCreator::LogTimeGap() const {
     Log::Info("{}", ToJson(interstitialTimeGapByLevel));
     Log::Info("{}", ToJson(rewardedAdIdByLevel));
 }

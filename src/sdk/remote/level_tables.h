@@ -9,6 +9,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/storage/json_record.h"
+#include "sdk/annotations/button_annotations.h"
 #include "sdk/prelude.h"
 #include "sdk/remote/remote_config_key.h"
 
@@ -64,7 +65,10 @@ using StringByLevelCollectionRemote = ByLevelCollectionRemote<std::string>;
 /// Shows the authors of remote values the exact text of a table.
 class JsonSampleCreator final : public Component {
 public:
-    void LogSamples() const;
+    void LogTimeGap() const;
+    /// Carries an editor's button.
+    int test1 = 0;
+    static MyButtonIntAttribute Test1Annotation() { return MyButtonIntAttribute("LogTimeGap"); }
 
     IntByLevelCollection interstitialTimeGapByLevel;
     StringByLevelCollection rewardedAdIdByLevel;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/remote_config/config_value.h"
+#include "sdk/annotations/field_annotations.h"
 #include "sdk/kernel/data_asset.h"
 #include "sdk/remote/player_pref_remote.h"
 #include "sdk/remote/remote_config_key.h"
@@ -56,6 +57,10 @@ struct BaseRemoteConfigDefault {
     bool defaultBoolean = false;
     /// The path of the text resource that is the default of a `Json` entry.
     std::string jsonTextAsset;
+    /// Of the five fields above, an editor shows only the one that holds a default of `type`.
+    static ConditionalFieldAttribute DefaultValueAnnotation(DataType type) {
+        return {"dataType", static_cast<int>(type)};
+    }
 };
 
 struct RemoteConfigDefaultByKey final : BaseRemoteConfigDefault {
@@ -89,6 +94,7 @@ struct DefaultRemoteDatabase final : DataAsset {
 
     FireBaseDefaultSetting setting;
     std::vector<RemoteConfigDefaultByKey> defaultConfigs;
+    static ArrayElementTitleAttribute DefaultConfigsAnnotation() { return {.varName = "key"}; }
     /// The keys whose values are per-level tables.
     std::vector<RemoteConfigKey> listIntCollectionKeys;
     std::vector<RemoteConfigKey> listStringCollectionKeys;

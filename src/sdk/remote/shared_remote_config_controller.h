@@ -47,6 +47,7 @@ public:
     /// This app's defaults, which hold over the shared ones.
     std::vector<RemoteConfigDefaultByKey> defaultConfigs;
     std::vector<RemoteConfigDefaultByString> defaultConfigs2;
+    static ArrayElementTitleVorelSdkAttribute DefaultConfigsAnnotation() { return {.varName = "key"}; }
 
 protected:
     /// Every entry, in the order of precedence. The lists above must not change after the first call.

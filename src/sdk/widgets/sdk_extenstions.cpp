@@ -1,5 +1,7 @@
 #include "sdk/widgets/sdk_extenstions.h"
 
+#include <set>
+
 #include "engine/core/strings.h"
 
 namespace sdk {
@@ -18,6 +20,10 @@ int SdkExtenstions::GetEpochDate() {
 
 std::string SdkExtenstions::LowercaseFirstLetter(std::string_view str) {
     return str.empty() ? "" : ToLower(str.substr(0, 1)).append(str.substr(1));
+}
+
+bool SdkExtenstions::HasDuplicate(const std::vector<int>& values) {
+    return std::set(values.begin(), values.end()).size() < values.size();
 }
 
 }  // namespace sdk

@@ -7,6 +7,7 @@
 #include "sdk/ads/network/banner_units.h"
 #include "sdk/ads/network/full_screen_units.h"
 #include "sdk/analytics/vorel_analytic_tracker.h"
+#include "sdk/annotations/button_annotations.h"
 #include "sdk/remote/player_pref_remote.h"
 
 namespace sdk {
@@ -122,6 +123,7 @@ public:
     std::string nativeId_ios;
     /// Stands for an editor's button that runs `FillTestAdsId`.
     int test = 0;
+    static MyButtonAttribute TestAnnotation() { return MyButtonAttribute("FillTestAdsId"); }
 
 protected:
     [[nodiscard]] virtual std::string BannerId() const;

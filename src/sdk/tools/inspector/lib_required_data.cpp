@@ -1,0 +1,55 @@
+#include "sdk/tools/inspector/lib_required_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/strings.h"
+#include "engine/storage/json.h"
+#include "engine/storage/json_record.h"
+
+namespace sdk {
+namespace {
+
+/// Brings the list into the one form that the records read: keys in lower case, and every field item an object.
+Json Normalized(const Json& value, std::string_view key = {}) {
+    if (value.is_object()) {
+        Json object = Json::object();
+        for (const auto& member : value.items()) {
+            const std::string name = ToLower(member.key());
+            object[name] = Normalized(member.value(), name);
+        }
+        return object;
+    }
+    if (!value.is_array()) return value;
+    Json list = Json::array();
+    for (const Json& item : value) {
+        const bool isBareName = key == "fields" && item.is_string();
+        list.push_back(isBareName ? Json{{"name", item}, {"isBareName", true}} : Normalized(item));
+    }
+    return list;
+}
+
+}  // namespace
+
+void ClassFieldRequireData::Describe(JsonFields& field) {
+    field("name", name)("type", type)("isBareName", isBareName);
+}
+
+void ClassMethodRequireData::Describe(JsonFields& field) {
+    field("name", name)("requirecontext", requireContext)("isbool", isBool);
+}
+
+void ClassRequireData::Describe(JsonFields& field) {
+    field("name", name)("fields", fields)("methods", methods);
+}
+
+void LibRequiredData::Describe(JsonFields& field) {
+    field("name", name)("classesname", classesName)("classesnamexor", classesNameXOR)("classes", classes)("deps", deps);
+}
+
+std::optional<std::vector<LibRequiredData>> LibRequiredData::fromJSONArray(std::string_view json, std::string* reason) {
+    const Json list = ParseJson(json, reason);
+    if (list.is_discarded()) return std::nullopt;
+    return FromJson<std::vector<LibRequiredData>>(DumpJson(Normalized(list)), reason);
+}
+
+}  // namespace sdk

@@ -1,0 +1,113 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
+#include "engine/ui/fields.h"
+#include "game/tools/load_all_level_datas.h"
+#include "support/playing.h"
+#include "support/win_chain.h"
+
+namespace support {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LevelTools : public Playing {
+protected:
+    void Enter(const std::string& row, const std::string& text) {
+        ASSERT_TRUE(Tap(row + "/Number"));
+        Find(row + "/Number")->Get<InputField>()->SetValue("");
+        Type(text);
+        ASSERT_TRUE(Tap(row + "/Start"));
+    }
+
+    void Sweep() {
+        // One level a frame.
+        host.frameTime = 0.06;
+        Launch("SceneLevelSweep");
+        ASSERT_TRUE(WaitUntil([] { return TextOf("Top/Title") == "Sweep finished"; }, 600));
+    }
+};
+
+TEST_F(LevelTools, TheLauncherStartsLevelsAndRefusesOtherNumbers) {
+    Launch("SceneLevelTest");
+    for (const char* text : {"", "0", "-3", "1.5", "12x", "999999"}) {
+        Enter("Normal level", text);
+        EXPECT_THAT(TextOf("Launcher/Message"), HasSubstr("not a level")) << text;
+        EXPECT_EQ(Player().CurrentLevelID(), 1) << text;
+    }
+    Enter("Challenge level", "999");
+    EXPECT_THAT(TextOf("Launcher/Message"), HasSubstr("not a challenge level"));
+
+    Enter("Normal level", "12");
+    EXPECT_EQ(Player().CurrentLevelID(), 12);
+    EXPECT_EQ(LevelLabel(), "LEVEL 12");
+    EXPECT_FALSE(Find("Launcher"));
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(LevelTools, ALaunchedChallengeLevelCanBeWonByAPlayerWhoHasNoChallenge) {
+    Launch("SceneLevelTest");
+    Enter("Challenge level", "2");
+    EXPECT_EQ(Game().GMode(), game::Manager::GameMode::ChallengeMode_2);
+    bot.ClearBoard();
+    WalkWinChain(*this);
+    LeaveWinPopup(*this);
+    ASSERT_TRUE(Tap("OpenLauncher"));
+    Enter("Normal level", "20");
+    EXPECT_EQ(LevelLabel(), "LEVEL 20");
+}
+
+TEST_F(LevelTools, TheSweepFindsNoErrorInTheShippedLevelsAndLeavesThePlayerAlone) {
+    StartLevel(20);
+    bot.MatchPair();
+    const std::vector<int> board = Board().Map().Values();
+    Quit();
+
+    Sweep();
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_EQ(CountLogged("Level sweep finished: 3907 levels, "), 1);
+    EXPECT_EQ(CountLogged(" challenge levels, 0 errors"), 1);
+    EXPECT_FALSE(game::PlayerData::Instance());
+
+    // The tiles take no taps, and level 1 keeps the pictures that its shape gives it.
+    auto& sweep = *Scene::Find<game::LoadAllLevelDatas>();
+    sweep.GetLevelData(1);
+    EXPECT_EQ(sweep.ItemList().size(), 12U);
+    EXPECT_EQ(sweep.Map().At({0, 0}), 3);
+    Step();
+    EXPECT_FALSE(CanTap("0_0"));
+
+    LaunchGame();
+    EXPECT_EQ(Board().Map().Values(), board);
+}
+
+TEST_F(LevelTools, TheSweepReportsBrokenDataAndGoesOn) {
+    const std::string assets = dataFolder + "/assets";
+    for (const char* part : {"Graphics", "Items", "Levels", "Shapes"}) {
+        std::filesystem::create_directories(assets);
+        std::filesystem::copy(assetFolder + "/" + part, assets + "/" + part, std::filesystem::copy_options::recursive);
+    }
+    assetFolder = assets;
+    WriteFile(assets + "/Shapes/Shape901.json", R"({"row":3,"col":2,"datas":[0,0,0,0]})");
+    WriteFile(assets + "/Shapes/Shape902.json", R"({"row":2,"col":2,"datas":[0,0,0,1]})");
+    WriteFile(assets + "/Shapes/Shape903.json", R"({"row":2000000000,"col":2,"datas":[0,0]})");
+    WriteFile(assets + "/Levels/cfgLevels.json", R"({"LevelDataList":[{"shapeid":1},{"shapeid":901},{"shapeid":902},
+        {"shapeid":903},{"shapeid":20,"atlasid":-1},{"shapeid":20}]})");
+    WriteFile(assets + "/Levels/cfgChallengeLevels.json", R"({"LevelDataList":[{"shapeid":20,"props":[1]}]})");
+
+    Sweep();
+    EXPECT_EQ(CountLogged("Level error!!!"), 2);
+    EXPECT_THAT(Errors(),
+                ElementsAre(HasSubstr("Level 2: its shape lacks 2 cells"), HasSubstr("Level 3: "),
+                            HasSubstr("Level 4: "), HasSubstr("Level 5: "), HasSubstr("Challenge level 1: ")));
+    EXPECT_EQ(CountLogged("Level sweep finished: 6 levels, 1 challenge level, 5 errors"), 1);
+    EXPECT_THAT(TextOf("Errors"), HasSubstr("5 errors"));
+}
+
+}  // namespace
+}  // namespace support

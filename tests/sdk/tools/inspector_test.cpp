@@ -1,0 +1,225 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/storage/resources.h"
+#include "engine/time/time.h"
+#include "engine/ui/text.h"
+#include "sdk/kernel/kernel.h"
+#include "sdk/tools/inspector/android_metadata_util.h"
+#include "sdk/tools/inspector/vorel_sdk_inspector.h"
+#include "support/app_test.h"
+#include "support/loopback_server.h"
+
+namespace support {
+namespace {
+
+using namespace sdk;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kLookup = "/public/gcp/project_id";
+constexpr const char* kList = "/v0/b/twinpath/o/public/vorel-sdk-inspector/3rdparty_required_libs_v2.json";
+
+class Inspector : public AppTest {
+protected:
+    void Start(const std::string& patch = "{}") {
+        Quit();
+        settings = {patch};
+        Launch([] {});
+    }
+
+    void StartWithServer(const std::string& list, const std::string& patch = "{}") {
+        server.Serve(kLookup, {.body = R"({"gcloud_proj_id":"twinpath-local"})"});
+        server.Serve(kList, {.body = list});
+        Quit();
+        settings = {fmt::format(R"({{"inspector":{{"lookupUrl":"{0}","storageUrl":"{0}"}}}})", server.Url("")), patch};
+        Launch([] {});
+    }
+
+    VorelSdkInspector::Results Validate() {
+        std::optional<VorelSdkInspector::Results> results;
+        VorelSdkInspector::GetInstance().Validate([&results](const auto& outcome) { results = outcome; });
+        EXPECT_TRUE(WaitForThreads([&results] { return results.has_value(); }));
+        return results.value_or(VorelSdkInspector::Results(2));
+    }
+
+    void ShowInfo() {
+        Kernel::ShowSdkInfo();
+        ASSERT_TRUE(WaitForThreads([] { return !Find("LoadingImage"); }));
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(Inspector, TheBundledFilesDescribeTheLocalServicesTruly) {
+    Start();
+    VorelSdkInspector::GetInstance().LogValidate();
+    ASSERT_TRUE(WaitForThreads([this] { return CountLogged("ShowLogValidate") > 0; }));
+    EXPECT_EQ(CountLogged("ShowLogValidate"), 11);
+    EXPECT_EQ(CountLogged(": False"), 0);
+    EXPECT_THAT(Errors(), IsEmpty());
+
+    Start(R"({"ads":{"fill":false},"device":{"preferences":false,"network":"none",
+              "manifest":{"google_analytics_automatic_screen_reporting_enabled":null}}})");
+    VorelSdkInspector::GetInstance().LogValidate();
+    ASSERT_TRUE(WaitForThreads([this] { return CountLogged(": False") > 0; }));
+    EXPECT_EQ(CountLogged(": False"), 3);
+    for (const char* name : {"Firebase Disabled Tracking Screen", "Ads", "Shared preferences"}) {
+        EXPECT_EQ(CountLogged(fmt::format("VorelSdkInspector: ShowLogValidate {}: False", name)), 1) << name;
+    }
+}
+
+TEST_F(Inspector, TheProjectPassesOnlyWhenBothIdsAreThereAndEqual) {
+    const struct {
+        const char* configured;
+        LoopbackServer::Reply answer;
+        bool passes;
+    } cases[] = {
+        {R"("p")", {.body = R"({"gcloud_proj_id":"p"})"}, true},
+        {R"("p")", {.body = R"({"gcloud_proj_id":"q"})"}, false},
+        {R"("p")", {.body = R"({"gcloud_proj_id":"p"})", .status = 500}, false},
+        {R"("p")", {.body = R"(["p"])"}, false},
+        {"null", {.body = "{}"}, false},
+        {"null", {.status = 404}, false},
+        {R"("")", {.body = "<html>"}, false},
+    };
+    for (const auto& [configured, answer, passes] : cases) {
+        StartWithServer("[]", fmt::format(R"({{"analytics":{{"projectId":{}}}}})", configured));
+        server.Serve(kLookup, answer);
+        EXPECT_EQ(Validate()[0].IsValid, passes) << configured << " against " << answer.body;
+    }
+    EXPECT_EQ(CountLogged("GetGCPProjectOfApp Get Error: "), 2);
+    EXPECT_EQ(CountLogged("GetGCPProjectOfApp err: "), 2);
+}
+
+TEST_F(Inspector, TheAppIdCannotChangeTheQuery) {
+    StartWithServer("[]", R"({"app":{"id":"a b&app_id=c#d"}})");
+    Validate();
+    EXPECT_EQ(server.LastTarget(kLookup), "/public/gcp/project_id?app_id=a%20b%26app_id%3Dc%23d");
+    EXPECT_EQ(server.LastTarget(kList),
+              "/v0/b/twinpath/o/public%2Fvorel-sdk-inspector%2F3rdparty_required_libs_v2.json?alt=media");
+}
+
+TEST_F(Inspector, AFailedDownloadIsTriedAgainAndAGoodOneIsKept) {
+    StartWithServer("");
+    server.Serve(kList, {.status = 503});
+    EXPECT_EQ(Validate().size(), 2U);
+    EXPECT_THAT(Errors(), ElementsAre("Error: HTTP status 503"));
+
+    server.Serve(kList, {.body = R"([{"name":"One"}])"});
+    EXPECT_EQ(Validate().size(), 3U);
+    EXPECT_EQ(Validate().size(), 3U);
+    EXPECT_EQ(server.Requests(kList), 2);
+    EXPECT_EQ(server.Requests(kLookup), 3);
+}
+
+TEST_F(Inspector, JudgesEachFormOfLibrary) {
+    const auto of = [](const char* name, const char* members) {
+        return fmt::format(R"("classes":[{{"name":"org.twinpath.{}",{}}}])", name, members);
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {R"("CLASSESNAME":["org.twinpath.Ads","org.twinpath.Consent"])", true},
+        {R"("classesName":["org.twinpath.Ads","java.lang.Runtime"])", false},
+        {R"("classesName":["x"],"classesNameXOR":["org.twinpath.Ads"])", true},
+        {R"("classesName":["org.twinpath.Ads"],"classesNameXOR":["org.twinpath.Consent"])", false},
+        {R"("classesName":["x"],"classesNameXOR":["y"])", false},
+        {R"("classes":[{"name":"x"}],"classesName":["org.twinpath.Ads"])", false},
+        {R"("classesName":["org.twinpath.Ads"],"deps":[{"name":"missing"}])", true},
+        {R"("classes":[],"classesName":null)", false},
+        {of("Analytics", R"("Fields":["INSTANCE",{"name":"INSTANCE"},{"Name":"INSTANCE","type":"other"}])"), true},
+        {of("Analytics", R"("fields":["instance"])"), false},
+        {of("Analytics", R"("fields":[{"name":"INSTANCE","type":"bool"}])"), false},
+        {of("Attribution", R"("fields":[{"name":"APP_ID","type":"string"}])"), false},
+        {of("Ads", R"("fields":[{"name":"HAS_FILL","type":"bool"}])"), true},
+        {of("Ads", R"("fields":[{"name":"AD_UNITS","type":"int"}])"), false},
+        {of("Preferences", R"("methods":[{"name":"getDefault","requireContext":true}])"), true},
+        {of("Preferences", R"("methods":[{"name":"getDefault"}])"), false},
+        {of("Social", R"("methods":[{"name":"isAvailable","isBool":true}])"), false},
+        {of("Social", R"("methods":[{"name":"exec","requireContext":true}])"), false},
+    };
+    Start(R"({"attribution":{"appId":""},"ads":{"units":null},"social":{"available":false}})");
+    for (const auto& [members, passes] : cases) {
+        const auto list = LibRequiredData::fromJSONArray("[{" + members + "}]");
+        ASSERT_TRUE(list) << members;
+        EXPECT_EQ(validateRequireLib(list->front()).IsValid, passes) << members;
+    }
+    EXPECT_EQ(CountLogged("IsClassesExistedFields: org.twinpath.Analytics , instance , True"), 1);
+    EXPECT_EQ(CountLogged("IsClassesExistedMethods err: "), 2);
+}
+
+TEST_F(Inspector, AMalformedListIsLoggedAndStopsTheSpinner) {
+    for (const char* list : {"", "[{", R"({"name":"a"})", R"([{"classesName":"a"}])", R"([{"deps":[7]}])"}) {
+        StartWithServer(list);
+        const auto errors = Errors().size();
+        ShowInfo();
+        EXPECT_FALSE(Find("CloseButton")) << list;
+        ASSERT_EQ(Errors().size(), errors + 1) << list;
+        EXPECT_THAT(Errors().back(), HasSubstr("does not parse"));
+    }
+}
+
+TEST_F(Inspector, TheSpinnerTurnsInGameTimeWhileTheServerIsSilent) {
+    StartWithServer("[]");
+    server.Serve(kLookup, {.manner = LoopbackServer::Manner::Silent});
+    Kernel::ShowSdkInfo();
+    Wait(0.5);
+    Time::SetScale(0);
+    Wait(0.5);
+    EXPECT_NEAR(Find("LoadingImage")->Rotation(), 100, 8);
+}
+
+TEST_F(Inspector, ListsDependenciesUnderTheirLibraryAndEachOverlayClosesByItself) {
+    StartWithServer(R"([{"name":"A","deps":[{"name":"B","deps":[{"name":"C"}]},{"name":"D"}]},
+                        {"name":"E","classesName":["org.twinpath.Ads"]}])");
+    ShowInfo();
+    float y = -260;
+    for (const auto& [name, x] : {std::pair{"A", 20}, {"B", 40}, {"C", 60}, {"D", 40}, {"E", 20}}) {
+        EXPECT_EQ(Find(std::string("Item ") + name)->AnchoredPosition(), Vec2(x, y)) << name;
+        y -= 80;
+    }
+    EXPECT_EQ(Find("Content")->Size().y, 80 * 7 + 180);
+    EXPECT_EQ(Find("Item A")->Get<Text>()->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Find("Item E")->Get<Text>()->color, (Color{0, 1, 0, 1}));
+
+    const Vec2 close = ScreenPointOf(*Find("CloseButton"));
+    ShowInfo();
+    TapScreen(close);
+    EXPECT_TRUE(Find("Item A"));
+    TapScreen(close);
+    EXPECT_FALSE(Find("Item A"));
+}
+
+TEST_F(Inspector, ReadsTheManifestByType) {
+    Start(R"({"device":{"manifest":{"a.text":"x","a.count":3,"a.share":0.5}}})");
+    EXPECT_EQ(AndroidMetadataUtil::GetMetaData<std::string>("a.text"), "x");
+    EXPECT_EQ(AndroidMetadataUtil::GetMetaData<int>("a.count"), 3);
+    EXPECT_EQ(AndroidMetadataUtil::GetMetaData<float>("a.share"), 0.5f);
+    EXPECT_EQ(AndroidMetadataUtil::GetMetaData("a.text", 7), 7);
+
+    Start(R"({"device":{"manifest":null}})");
+    EXPECT_TRUE(AndroidMetadataUtil::GetMetaData("key", true));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Error retrieving metadata 'key': ")));
+}
+
+TEST_F(Inspector, FingerprintsTheCertificateOnOldAndNewSystems) {
+    const std::string file = dataFolder + "/certificate";
+    const auto infosAt = [&](int apiLevel) {
+        Start(fmt::format(R"({{"device":{{"apiLevel":{},"certificate":"{}"}}}})", apiLevel, file));
+        return VorelSdkInspector::GetSignatureInfos();
+    };
+    EXPECT_THAT(infosAt(33), IsEmpty());
+    EXPECT_EQ(CountLogged("GetSignatures error: "), 1);
+
+    WriteFile(file, "abc");
+    for (const int apiLevel : {32, 33}) {
+        const auto infos = infosAt(apiLevel);
+        ASSERT_EQ(infos.size(), 1U);
+        EXPECT_EQ(infos[0].sha1, "a9:99:3e:36:47:06:81:6a:ba:3e:25:71:78:50:c2:6c:9c:d0:d8:9d");
+        EXPECT_THAT(infos[0].sha256, testing::StartsWith("ba:78:16:bf:8f:01:"));
+    }
+}
+
+}  // namespace
+}  // namespace support
