@@ -13,6 +13,8 @@ constexpr float kPanelOverlap = 30.0F;
 constexpr float kSideMarginPixels = 20.0F;
 constexpr float kBoardLift = 0.425F;
 constexpr float kReferenceAspect = 19.0F / 9.0F;
+/// A tablet's. A window wider than this only shows more background.
+constexpr float kWidestShape = 3.0F / 4.0F;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ CameraFit FitCamera(int columns, int rows, const Viewport& viewport) {
     const float cell =
         std::min(freeWidth / static_cast<float>(columns), freeHeight / static_cast<float>(rows)) / pixelsPerUnit;
     float lift = std::abs(bottom - top) / 2 / pixelsPerUnit + kBoardLift;
-    if (rows % 2 == 0) lift *= kReferenceAspect * viewport.width / viewport.height;
+    if (rows % 2 == 0) lift *= kReferenceAspect * std::min(viewport.width / viewport.height, kWidestShape);
     return {.orthographicSize = std::max(kTileSize / cell * kMeasuringSize, kMinCameraSize), .y = -lift};
 }
 

@@ -78,6 +78,16 @@ protected:
     DrawList list;
 };
 
+TEST_F(Drawing, ASlicedPictureWithABorderThinnerThanAPixelStaysOpaque) {
+    const Sprite red = Sprite::FromSvg(R"(<svg width="4" height="4"><rect width="4" height="4" fill="#f00"/></svg>)");
+    const Image& box = Box({}, {100, 100}, kWhite, red.Sliced(Vec2(0.2f)));
+    for (const float degrees : {0.f, 2.f}) {
+        box.Object().SetRotation(degrees);
+        Capture();
+        EXPECT_EQ(At(-45, 45), kRed) << degrees;
+    }
+}
+
 TEST_F(Drawing, FollowsOrderClipAndInheritedAlpha) {
     Box({-50, 0}, {20, 20}, Color::Hex(0xff0000)).sortingOrder = 1;
     Box({-40, 0}, {20, 20}, Color::Hex(0x00ff00));

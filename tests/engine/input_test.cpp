@@ -114,6 +114,27 @@ TEST_F(InputTest, ADragScrollsInsteadOfClickingAndTheContentEndsWithinItsLimits)
     EXPECT_NEAR(view.content->AnchoredPosition().y, 0, 0.1);
 }
 
+TEST_F(InputTest, ADragEndsWithTheFocusAndSurvivesTheLossOfItsContent) {
+    auto& view = AddScrollView<ScrollView>(2000);
+    const auto beginDrag = [this] {
+        host.Inject({HostEvent::Kind::PointerDown, middle});
+        host.Inject({HostEvent::Kind::PointerMove, middle + Vec2(0, 50)});
+        Wait(1);
+    };
+    beginDrag();
+    const Vec2 left = view.content->AnchoredPosition();
+    SetFocus(false);
+    host.Inject({HostEvent::Kind::PointerMove, middle + Vec2(0, 100)});
+    Step();
+    EXPECT_EQ(view.content->AnchoredPosition(), left) << "the release went to another window";
+
+    beginDrag();
+    view.content->Destroy();
+    Step();
+    host.Inject({HostEvent::Kind::PointerMove, middle});
+    Step();
+}
+
 TEST_F(InputTest, ASnappingViewRestsWithAPanelInTheMiddle) {
     auto& view = AddScrollView<SnapScrollView>(1000, true);
     for (int i = 0; i < 5; ++i) Group(*view.content, "Panel", At({100 + 200 * i, 0}, {200, 200}, kLeft));

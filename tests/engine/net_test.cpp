@@ -115,6 +115,13 @@ TEST_F(Journals, RotateAtTheirSizeAndLoseNoLineAtTheEnd) {
     EXPECT_EQ(ReadFile(dataFolder + "/story.jsonl"), "three\n");
 }
 
+TEST_F(Journals, ALineCutOffEarlierDoesNotSpoilTheNext) {
+    const std::string file = dataFolder + "/story.jsonl";
+    WriteFile(file, "one\ntw");
+    for (const char* line : {"three", "four"}) Journal(file).Append(line);
+    EXPECT_EQ(ReadFile(file), "one\ntw\nthree\nfour\n");
+}
+
 TEST_F(Journals, AFailingWriteIsLoggedOnce) {
     Launch([] {});
     Journal journal("/dev/full");

@@ -228,4 +228,20 @@ TEST_F(SceneTest, PlacementFollowsAnchorsAndSurvivesAChangeOfParent) {
     EXPECT_EQ(bar.Position(), Vec2(0, 80));
 }
 
+TEST_F(SceneTest, ACopyOnItsWayToThePoolIsNotSpawnedAgain) {
+    struct Relay final : Component {
+        void OnDisable() override {
+            if (handOver) std::exchange(handOver, nullptr)();
+        }
+        std::function<void()> handOver;
+    };
+    const Template recipe("relay", [](SceneObject& root) { root.Add<Relay>(); });
+    SceneObject& first = Pool::Spawn(recipe, {});
+    Tween successorsWork;
+    first.Get<Relay>()->handOver = [&] { successorsWork = DelayedCall(Pool::Spawn(recipe, {}), 1, [] {}); };
+    Pool::Despawn(first);
+    EXPECT_FALSE(first.IsActiveSelf());
+    EXPECT_TRUE(successorsWork.IsActive());
+}
+
 }  // namespace

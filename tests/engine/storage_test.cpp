@@ -18,6 +18,21 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// No file can be written while one exists.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{0, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 class StorageTest : public support::AppTest {
 protected:
     void SetUp() override {
@@ -71,22 +86,41 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(StorageTest, AFullDiskIsOneErrorAndTheWritesAreTriedAgain) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
-    setrlimit(RLIMIT_FSIZE, &full);
-    for (int coins = 1; coins <= 10; ++coins) {
-        Prefs::SetInt("coins", coins);
-        Wait(1);
+    {
+        const FullDisk full;
+        for (int coins = 1; coins <= 10; ++coins) {
+            Prefs::SetInt("coins", coins);
+            Wait(1);
+        }
     }
-    setrlimit(RLIMIT_FSIZE, &usual);
     EXPECT_EQ(Prefs::GetInt("coins"), 10);
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("prefs.db")));
 
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("coins"), 10);
+}
+
+TEST_F(StorageTest, ALaunchOnAFullDiskAfterAKillStillFindsTheLatestWrites) {
+    Prefs::SetInt("coins", 1);
+    Quit();
+    const pid_t child = fork();
+    if (child == 0) {
+        Relaunch();
+        Prefs::SetInt("coins", 300);
+        Step();
+        raise(SIGKILL);
+    }
+    waitpid(child, nullptr, 0);
+    {
+        const FullDisk full;
+        Relaunch();
+    }
+    EXPECT_EQ(Prefs::GetInt("coins"), 300);
+
+    Prefs::SetInt("stars", 2);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 300);
+    EXPECT_EQ(Prefs::GetInt("stars"), 2);
 }
 
 TEST_F(StorageTest, AMissingResourceIsOneLineThatNamesIt) {

@@ -155,4 +155,16 @@ TEST(DateTimeTest, IsoTextGoesBothWaysAndNothingElseIsRead) {
     }
 }
 
+TEST_F(TimeTest, ASequenceCanBeLengthenedByItsOwnCallback) {
+    Sequence sequence(scope);
+    sequence.AppendCallback([&] {
+        for (int i = 0; i < 8; ++i) sequence.AppendInterval(0.1f).AppendCallback(Note("added"));
+    });
+    sequence.AppendCallback(Note("second")).OnComplete(Note("end"));
+    Wait(1);
+    ASSERT_EQ(notes.size(), 10);
+    EXPECT_EQ(notes.front(), "second");
+    EXPECT_EQ(notes.back(), "end");
+}
+
 }  // namespace

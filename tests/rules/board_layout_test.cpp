@@ -24,5 +24,14 @@ TEST(BoardLayout, TheCameraFitsTheTighterSide) {
     EXPECT_FLOAT_EQ(FitCamera(8, 6, Viewport{}).orthographicSize, 14.0F);
 }
 
+TEST(BoardLayout, AWideWindowDoesNotPushTheBoardUp) {
+    const auto heightAt = [](float width) {
+        return FitCamera(5, 4,
+                         {.width = width, .height = 1000, .topPanel = 230, .bottomPanel = 380, .canvasScale = 0.5F})
+            .y;
+    };
+    EXPECT_FLOAT_EQ(heightAt(1800), heightAt(750));
+}
+
 }  // namespace
 }  // namespace rules

@@ -143,16 +143,16 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::OnApplicationPause(bool paused) {
-    if (!playing_ || !voiceStarted_) return;
-    if (paused) {
-        alSourcePause(voice_);
-    } else {
-        alSourcePlay(voice_);
-    }
+    if (!voiceStarted_) return;
+    if (paused) return alSourcePause(voice_);
+    // A voice that had run out would start again from the beginning.
+    ALint state = AL_STOPPED;
+    alGetSourcei(voice_, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(voice_);
 }
 
 void AudioSource::Sound() {
-    if (!speaker->IsOpen()) return;
+    if (Application::IsPaused() || !speaker->IsOpen()) return;
     AudioClip::Data& data = *clip.data_;
     if (IsReady(data.decoding)) data.buffer = speaker->Upload(data.decoding.get(), data.format);
     if (!data.buffer) return;

@@ -81,6 +81,9 @@ Application::~Application() {
 void Application::Frame() {
     const double now = Time::RealTime();
     const double elapsed = now - std::exchange(state_->lastFrameTime, now);
+    // Polled first, as that is when a window learns its new size.
+    state_->events.clear();
+    state_->host.PollEvents(state_->events);
     if (state_->paused) {
         HandleEvents();
     } else {
@@ -116,8 +119,6 @@ int Application::Run() {
 }
 
 void Application::HandleEvents() {
-    state_->events.clear();
-    state_->host.PollEvents(state_->events);
     Input::BeginFrame();
     DeliverFocus();
     for (const HostEvent& event : state_->events) {
@@ -128,6 +129,8 @@ void Application::HandleEvents() {
             SetPaused(event.kind == Paused);
         } else if (event.kind == FocusLost || event.kind == FocusGained) {
             state_->focused = event.kind == FocusGained;
+            // The release of a press that is under way will go to another window.
+            if (!state_->focused) Input::Cancel();
             DeliverFocus();
         } else if (!state_->paused && !(IsPointerEvent(event) && Gui::Handle(event))) {
             Input::Handle(event);

@@ -190,7 +190,9 @@ void ListPainter::AddSliced(const std::shared_ptr<const Art>& art, const Affine&
     const Vec2 texels = raster->Size();
     const Vec2 shown =
         isExact ? glm::min(Rounded(border * scale), glm::floor(glm::min(extent, texels) / 2.f)) : border * scale;
-    const Vec2 borderTexels = isExact ? shown : border / natural * texels;
+    // Stretched from less than half a texel inside its edge, the middle would blend with the clear margin.
+    const Vec2 leastTexels = glm::sign(border) / 2.f;
+    const Vec2 borderTexels = glm::max(isExact ? shown : border / natural * texels, leastTexels);
     const auto cuts = [&](int axis) {
         return Cuts::Sliced(raster->Size()[axis], borderTexels[axis], shown[axis] / extent[axis], !isExact);
     };

@@ -22,6 +22,12 @@ struct PooledCopy {
 Static<std::map<std::string, Template, std::less<>>> registered;
 Static<std::vector<PooledCopy>> pooled;
 
+PooledCopy* CopyOf(const SceneObject& object) {
+    const auto copy = std::find_if(pooled->begin(), pooled->end(),
+                                   [&object](const PooledCopy& entry) { return entry.object.Get() == &object; });
+    return copy == pooled->end() ? nullptr : &*copy;
+}
+
 }  // namespace
 
 Template::Template(std::string name, Builder build, std::string category)
@@ -72,12 +78,13 @@ SceneObject& Pool::Spawn(const Template& recipe, Vec2 position, SceneObject* par
 }
 
 void Pool::Despawn(SceneObject& object) {
-    const auto copy = std::find_if(pooled->begin(), pooled->end(),
-                                   [&object](const PooledCopy& entry) { return entry.object.Get() == &object; });
-    if (copy == pooled->end()) return object.Destroy();
-    if (!std::exchange(copy->spawned, false)) return;
+    const PooledCopy* copy = CopyOf(object);
+    if (!copy) return object.Destroy();
+    if (!copy->spawned) return;
     object.SetActive(false);
     object.EndWorkOfTree();
+    // Spare only now, and looked up anew, since an OnDisable may have spawned.
+    CopyOf(object)->spawned = false;
 }
 
 void Pool::DespawnCategory(std::string_view category) {

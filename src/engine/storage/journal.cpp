@@ -1,6 +1,7 @@
 #include "engine/storage/journal.h"
 
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -15,6 +16,14 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kOlderFilesKept = 2;
+
+/// As a crash or a full disk leaves it.
+bool EndsInMidLine(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    char last = '\n';
+    stream.seekg(-1, std::ios::end).get(last);
+    return last != '\n';
+}
 
 }  // namespace
 
@@ -49,7 +58,10 @@ private:
 
     void Write(const std::vector<std::string>& lines) {
         try {
-            if (!sink_) sink_.emplace(file_, maxBytes_, kOlderFilesKept).set_pattern("%v");
+            if (!sink_) {
+                sink_.emplace(file_, maxBytes_, kOlderFilesKept).set_pattern("%v");
+                if (EndsInMidLine(file_)) sink_->log({{}, spdlog::level::info, ""});
+            }
             for (const std::string& line : lines) sink_->log({{}, spdlog::level::info, line});
             sink_->flush();
         } catch (const spdlog::spdlog_ex& failure) {

@@ -62,9 +62,7 @@ PrefsFile::Values PrefsFile::Load() {
         return {};
     }
 
-    // On a read-only or full disk the file can still be read, if SQLite is told to make no files beside it.
-    const std::string uri = "file:" + ReplaceAll(UrlEncode(file_), "%2F", "/") + "?immutable=1";
-    unread_ = Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK || ReadAll(values) != SQLITE_OK;
+    unread_ = OpenWithoutWriting() != SQLITE_OK || ReadAll(values) != SQLITE_OK;
     database_.reset();
     return values;
 }
@@ -104,6 +102,20 @@ int PrefsFile::OpenForWriting() {
     return Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+}
+
+int PrefsFile::OpenWithoutWriting() {
+    constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string uri = "file:" + ReplaceAll(UrlEncode(file_), "%2F", "/");
+    std::error_code ignored;
+    if (!std::filesystem::exists(file_ + "-wal", ignored)) return Open(uri + "?immutable=1", kFlags);
+
+    // After a crash the latest writes are in the log alone, which an immutable database would pass over. In exclusive
+    // mode the log's index is kept in memory; a reader can have that mode only where locks are not really taken.
+    const int result = Open(uri + "?vfs=unix-none", kFlags);
+    if (result != SQLITE_OK) return result;
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 int PrefsFile::Execute(const char* sql) {

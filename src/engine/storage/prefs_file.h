@@ -36,6 +36,8 @@ private:
     /// These return SQLite's result code.
     int Open(const std::string& name, int flags);
     int OpenForWriting();
+    /// For a read-only or full disk: makes no files beside the database.
+    int OpenWithoutWriting();
     int Execute(const char* sql);
     int ReadAll(Values& values);
     int WriteKey(const std::string& key, const Value* value);

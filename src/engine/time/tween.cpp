@@ -27,17 +27,20 @@ struct TweenState {
         float progress = isOver ? 1 : static_cast<float>(passes - pass);
         if (loopType == LoopType::Yoyo && pass % 2 == 1) progress = 1 - progress;
 
+        const float durationBefore = duration;
         if (apply) apply(Eased(ease, progress));
         if (std::exchange(currentPass, pass) != pass) RestartParts();
         SeekParts(progress * duration);
 
-        if (!isOver || !IsAlive()) return;
+        if (!isOver || duration != durationBefore || !IsAlive()) return;
         finished = true;
         if (onComplete) onComplete();
     }
 
     void SeekParts(float time) {
-        for (const Part& part : parts) {
+        // By index and by copy, since a callback may append to the sequence.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Part part = parts[i];
             if (IsAlive() && part.tween->IsAlive()) part.tween->Seek(time - part.start);
         }
     }

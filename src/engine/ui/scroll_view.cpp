@@ -50,6 +50,7 @@ bool ScrollView::OnDragBegin(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+    if (!content) return;
     Vec2 step = Object().WorldToLocal(event.position) - Object().WorldToLocal(event.position - event.delta);
     if (WayBack() != Vec2()) step *= kElasticGive;
     MoveContent(step);

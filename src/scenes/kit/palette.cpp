@@ -1,5 +1,6 @@
 #include "scenes/kit/palette.h"
 
+#include <algorithm>
 #include <string>
 
 #include <fmt/core.h>
@@ -140,8 +141,10 @@ Sprite Rounded(float radius) {
 }
 
 Sprite Plate(Tone tone, float radius) {
+    // Without a border the picture would not count as sliced.
+    radius = std::max(radius, 1.f);
     // Tall, so that most of the gradient lies in the part that stretches.
-    const Vec2 size(2 * radius + kMiddle, 6 * radius);
+    const Vec2 size(2 * radius + kMiddle, 6 * std::max(radius, kMiddle));
     return Svg(size, Face(tone, size, radius)).Sliced(Vec2(radius));
 }
 

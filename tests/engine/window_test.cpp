@@ -1,0 +1,84 @@
+// The window host and the sound device, on drivers that need neither a display nor a speaker.
+
+#include <cstdlib>
+
+#include <AL/al.h>
+#include <SDL.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/host/device.h"
+#include "engine/host/window_host.h"
+#include "engine/ui/canvas.h"
+#include "support/app_test.h"
+
+namespace engine {
+namespace {
+
+class WindowTest : public support::AppTest {
+protected:
+    /// The device numbers its voices from 1.
+    static constexpr ALuint kFirstVoice = 1;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        std::string reason;
+        window = WindowHost::Open({.size = PixelPoint(270, 480)}, reason);
+        ASSERT_TRUE(window) << reason;
+        ApplicationConfig config{.dataFolder = dataFolder, .assetFolder = assetFolder, .scenes = {{"Empty", [] {}}}};
+        config.firstScene = "Empty";
+        application.emplace(*window, std::move(config));
+    }
+
+    void Send(SDL_WindowEventID what) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+        SDL_PushEvent(&event);
+        application->Frame();
+    }
+
+    static ALint VoiceState() {
+        ALint state = AL_INITIAL;
+        alGetSourcei(kFirstVoice, AL_SOURCE_STATE, &state);
+        return state;
+    }
+
+    std::unique_ptr<WindowHost> window;
+    std::optional<Application> application;
+};
+
+TEST_F(WindowTest, TheFrameThatBringsAResizeIsLaidOutForIt) {
+    const SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Object();
+    application->Frame();
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), 600, 400);
+    application->Frame();
+    EXPECT_EQ(Screen::Size(), Vec2(600, 400));
+    EXPECT_EQ(canvas.Position(), Vec2(300, 200));
+}
+
+TEST_F(WindowTest, NothingSoundsWhileMinimisedAndNothingEndedComesBack) {
+    auto& source = SceneObject::Create("Sound").Add<AudioSource>();
+    source.clip = AudioClip::Load("Audio/BG_Win");
+    source.loop = true;
+    source.Play();
+    while (VoiceState() != AL_PLAYING) {
+        ASSERT_LT(window->RealTime(), 30);
+        window->WaitForNextFrame();
+        application->Frame();
+    }
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(VoiceState(), AL_PAUSED);
+    source.Play();
+    EXPECT_NE(VoiceState(), AL_PLAYING);
+    Send(SDL_WINDOWEVENT_RESTORED);
+    application->Frame();
+    EXPECT_EQ(VoiceState(), AL_PLAYING);
+
+    // After a long frame the device is ahead of the source's own count.
+    alSourceStop(kFirstVoice);
+    Send(SDL_WINDOWEVENT_MINIMIZED);
+    Send(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(VoiceState(), AL_STOPPED);
+}
+
+}  // namespace
+}  // namespace engine
