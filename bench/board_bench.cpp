@@ -1,85 +1,49 @@
-// The board's costs, on the level with the most tiles.
+// The game on the headless host: the board's costs on the level with the most tiles, and a very long session.
 
-#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
 
-#include "engine/render/frame.h"
+#include "cases.h"
+#include "figures.h"
 #include "game/board/item.h"
 #include "game/board/ray_probe.h"
-#include "game/data/operation_level_data.h"
 #include "game/data/player_data.h"
 #include "game/flow/manager.h"
 #include "game/screens/ui_loading.h"
-#include "support/harness.h"
+#include "heaviest.h"
+#include "support/bot.h"
+#include "support/win_chain.h"
 
+namespace bench {
 namespace {
 
 using namespace game;
 
-int FullestLevel() {
-    std::vector<bool> seen;
-    std::ptrdiff_t most = 0;
-    int fullest = 0;
-    for (const LevelDataNew& level : Manager::Instance()->Tables().levelDataWrapper.LevelDataList) {
-        seen.resize(std::max<std::size_t>(seen.size(), level.shapeid + 1));
-        if (seen[level.shapeid]) continue;
-        seen[level.shapeid] = true;
-        const auto tiles = std::ranges::count(OperationLevelData::LoadShapeData(level.shapeid).datas, ShapeData::kTile);
-        if (tiles > most) fullest = level.id;
-        most = std::max(most, tiles);
-    }
-    return fullest;
-}
-
-/// Launches the game, on level 1 or wherever it was left, and returns the fullest level's number.
-int Launch(support::Harness& game) {
-    game.Launch(UILoading::kGameScene);
+/// Launches the game on level 1, drawing, and returns the fullest level's number.
+int Launch(support::Harness& game, const Setup& setup) {
+    game.host.drawsEveryFrame = true;
+    game.host.display.size = setup.windowSize;
+    game.Launch();
+    Require(game.WaitUntil([] { return Scene::Name() == UILoading::kGameScene; }), "the game's scene");
     game.Step();
     return FullestLevel();
 }
 
-/// The dearest pair of the board: a search that fails has tried every way.
-void PairCheck(benchmark::State& state) {
-    support::Harness game;
-    const int level = Launch(game);
-    Manager::Instance()->StartLevel(level);
-    const ControllerLevel& board = *ControllerLevel::Instance();
+double DearestPairCheck(const ControllerLevel& board) {
+    constexpr int kRounds = 5;
     const RayProbe probe(board.Layout());
-
-    struct CountingProbe final : rules::Probe {
-        explicit CountingProbe(const Probe& inner) : inner(inner) {}
-        rules::Sight Look(rules::Cell from, rules::Direction direction) const override {
-            ++looks;
-            return inner.Look(from, direction);
-        }
-        const Probe& inner;
-        mutable int looks = 0;
-    };
-    int mostLooks = 0;
-    std::pair<rules::Cell, rules::Cell> dearest;
+    double dearest = 0;
     for (const rules::Cell from : board.Map().Tiles()) {
         for (const rules::Cell to : board.Map().Tiles()) {
-            const CountingProbe counting(probe);
-            benchmark::DoNotOptimize(rules::FindPath(counting, from, to));
-            if (counting.looks > mostLooks) dearest = {from, to};
-            mostLooks = std::max(mostLooks, counting.looks);
+            // The least of a few rounds, since among so many pairs some are bound to be interrupted.
+            std::vector<double> rounds(kRounds);
+            for (double& round : rounds)
+                round = MillisecondsOf([&] { std::ignore = rules::FindPath(probe, from, to); });
+            dearest = std::max(dearest, Percentile(rounds, 0));
         }
     }
-    for (auto _ : state) benchmark::DoNotOptimize(rules::FindPath(probe, dearest.first, dearest.second));
-    state.counters["tiles"] = board.TotalBlocksCount();
-    state.counters["rays"] = mostLooks;
+    return dearest;
 }
-BENCHMARK(PairCheck)->Unit(benchmark::kMicrosecond);
-
-/// With no two tiles alike, the search runs to its end from every tile.
-void NoMoveCheck(benchmark::State& state) {
-    support::Harness game;
-    const int level = Launch(game);
-    Manager::Instance()->StartLevel(level);
-    const ControllerLevel& board = *ControllerLevel::Instance();
-    for (const auto& item : board.ItemList()) item->ID = item->slotIndex;
-    for (auto _ : state) benchmark::DoNotOptimize(board.HasMove());
-}
-BENCHMARK(NoMoveCheck)->Unit(benchmark::kMicrosecond);
 
 /// The load and its first drawn frame, with the tiles at their full size so that every picture is rasterised.
 void LoadAndDraw(support::Harness& game, int level) {
@@ -88,28 +52,62 @@ void LoadAndDraw(support::Harness& game, int level) {
     game.Step();
 }
 
-void LevelLoadCached(benchmark::State& state) {
-    support::Harness game;
-    game.host.drawsEveryFrame = true;
-    const int level = Launch(game);
-    for (int warmUp = 0; warmUp < 20; ++warmUp) LoadAndDraw(game, level);
-    for (auto _ : state) LoadAndDraw(game, level);
-}
-BENCHMARK(LevelLoadCached)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void LevelLoadCold(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<support::Harness>();
-        game->host.drawsEveryFrame = true;
-        const int level = Launch(*game);
-        state.ResumeTiming();
-        LoadAndDraw(*game, level);
-        state.PauseTiming();
-        game.reset();
-        state.ResumeTiming();
+/// Wins each level up to `last`, and takes the popups and ads that lead to the next. Returns the heap then in use, in
+/// megabytes, as the median over the last levels: the caches fill and empty in turn.
+double PlayUpTo(support::Harness& game, int last) {
+    constexpr int kLevelsSampled = 50;
+    support::Bot bot(game);
+    std::vector<double> heap;
+    while (PlayerData::Instance()->CurrentLevelID() <= last) {
+        const int level = PlayerData::Instance()->CurrentLevelID();
+        Require(bot.ClearBoard(), fmt::format("a win of level {}", level));
+        support::WalkWinChain(game);
+        Require(support::LeaveWinPopup(game), fmt::format("a level after {}", level));
+        // What the headless host records is not the game's memory.
+        game.host.log.clear();
+        game.host.sounds.clear();
+        const auto usage = mallinfo2();
+        if (level > last - kLevelsSampled)
+            heap.push_back(static_cast<double>(usage.uordblks + usage.hblkhd) / (1 << 20));
     }
+    return Percentile(heap, 50);
 }
-BENCHMARK(LevelLoadCold)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 }  // namespace
+
+void BoardRules(const Setup& setup) {
+    support::Harness game;
+    const int level = Launch(game, setup);
+    Manager::Instance()->StartLevel(level);
+    const ControllerLevel& board = *ControllerLevel::Instance();
+    ReportAtMost(50, fmt::format("dearest pair check among {} tiles", board.ItemList().size()),
+                 1000 * DearestPairCheck(board), "us");
+
+    // With no two tiles alike, the search runs to its end from every tile.
+    for (const auto& item : board.ItemList()) item->ID = item->slotIndex;
+    ReportAtMost(1, "no-move check", MillisecondsOf([&] { Require(!board.HasMove(), "no move"); }, 1000), "ms");
+}
+
+void LevelLoad(const Setup& setup) {
+    constexpr int kRounds = 50;
+    support::Harness game;
+    const auto load = [&game, level = Launch(game, setup)] { LoadAndDraw(game, level); };
+    ReportAtMost(50, "loading the fullest level, nothing cached", MillisecondsOf(load), "ms");
+    for (int round = 0; round < kRounds; ++round) load();
+    ReportAtMost(16, "the same with its pictures cached", MillisecondsOf(load, kRounds), "ms");
+}
+
+void LongSession(const Setup& setup) {
+    support::Harness game;
+    game.host.frameTime = 0.1;
+    Launch(game, setup);
+    const double heapAtFirst = PlayUpTo(game, 100);
+    Report("heap in use around level 100", heapAtFirst, "MB");
+    Report("resident after level 100", ResidentMegabytes(), "MB");
+    const double heapAtLast = PlayUpTo(game, 1000);
+    Report("resident after level 1000", ResidentMegabytes(), "MB");
+    ReportAtMost(2, "growth of the heap up to level 1000", heapAtLast - heapAtFirst, "MB");
+    ReportAtMost(250, "most memory resident", PeakResidentMegabytes(), "MB");
+}
+
+}  // namespace bench

@@ -21,6 +21,5 @@ pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
 if(TWINPATH_DEVELOPER)
     find_package(GTest REQUIRED)
-    find_package(benchmark REQUIRED)
     pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

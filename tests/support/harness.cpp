@@ -21,9 +21,8 @@ namespace {
 
 using Kind = HostEvent::Kind;
 
-std::string MakeTemporaryFolder() {
-    // In memory where possible: the store syncs to disk on every level load.
-    for (const std::filesystem::path& parent : {{"/dev/shm"}, std::filesystem::temp_directory_path()}) {
+std::string MakeTemporaryFolder(const std::string& preferredParent) {
+    for (const std::filesystem::path& parent : {{preferredParent}, std::filesystem::temp_directory_path()}) {
         std::string name = parent / "twinpath-XXXXXX";
         if (mkdtemp(name.data())) return name;
     }
@@ -45,7 +44,8 @@ SceneObject* FindActive(const SceneObject& under, std::string_view path) {
 
 }  // namespace
 
-Harness::Harness() : dataFolder(MakeTemporaryFolder()), assetFolder(Resources::FindFolder()) {}
+Harness::Harness(const std::string& dataParent)
+    : dataFolder(MakeTemporaryFolder(dataParent)), assetFolder(Resources::FindFolder()) {}
 
 Harness::~Harness() {
     Quit();
@@ -74,7 +74,7 @@ void Harness::Start() {
         if (onLaunch) onLaunch();
         if (beforeScene) beforeScene();
     };
-    application_ = std::make_unique<Application>(host, std::move(config));
+    application_ = std::make_unique<Application>(RunningHost(), std::move(config));
 }
 
 void Harness::Quit() {
@@ -92,7 +92,7 @@ bool Harness::WantsToQuit() const {
 void Harness::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         host.WaitForNextFrame();
-        application_->Frame();
+        RunFrame(*application_);
     }
 }
 

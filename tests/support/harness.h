@@ -17,8 +17,10 @@ using namespace engine;
 /// Runs the real program on the headless host, in a data folder of its own, and acts on it as a player would.
 class Harness {
 public:
-    Harness();
-    ~Harness();
+    /// By default the data is kept in memory, as the store syncs to disk on every level load.
+    Harness() : Harness("/dev/shm") {}
+    explicit Harness(const std::string& dataParent);
+    virtual ~Harness();
 
     /// Starts the program with one of its own scenes, by default the first. No frame has run yet.
     void Launch(std::string_view scene = {});
@@ -84,6 +86,11 @@ public:
     std::vector<std::string> settings;
     /// Runs at each launch once the store is open, before the scene is built.
     std::function<void()> beforeScene;
+
+protected:
+    // For a harness that runs the program on another host, to which it passes on the input and the pace of `host`.
+    [[nodiscard]] virtual Host& RunningHost() { return host; }
+    virtual void RunFrame(Application& application) { application.Frame(); }
 
 private:
     void Start();
