@@ -25,7 +25,8 @@ void LongSession(const Setup& setup);
 void FirstLaunch(const Setup& setup);
 void LaterLaunch(const Setup& setup);
 void Play(const Setup& setup);
-void Openings(const Setup& setup);
+void Popups(const Setup& setup);
+void Screens(const Setup& setup);
 void Rest(const Setup& setup);
 
 }  // namespace bench

@@ -8,11 +8,13 @@
 #include <string>
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
 
 bool areLimitsKept = true;
+std::FILE* output = stdout;
 
 double MillisecondsOn(clockid_t clock) {
     std::timespec now{};
@@ -30,8 +32,8 @@ double StatusMegabytes(std::string_view field) {
 }
 
 void Print(std::string_view what, double value, std::string_view unit, std::string_view limit, bool isKept) {
-    fmt::print("  {:<58}{:>9.3g} {:<8}{}{}\n", what, value, unit, limit, isKept ? "" : "   MISSED");
-    std::fflush(stdout);
+    fmt::print(output, "  {:<58}{:>9.3g} {:<8}{}{}\n", what, value, unit, limit, isKept ? "" : "   MISSED");
+    std::fflush(output);
     areLimitsKept = areLimitsKept && isKept;
 }
 
@@ -56,6 +58,11 @@ double PeakResidentMegabytes() {
 double Percentile(std::vector<double> values, int percent) {
     std::ranges::sort(values);
     return values.at((values.size() - 1) * percent / 100);
+}
+
+void PrintOnlyFigures() {
+    output = fdopen(dup(STDOUT_FILENO), "w");
+    Require(output && std::freopen("/dev/null", "w", stdout), "a standard output");
 }
 
 void Report(std::string_view what, double value, std::string_view unit) {

@@ -24,6 +24,8 @@ double MillisecondsOf(const Work& work, int rounds = 1) {
 
 [[nodiscard]] double Percentile(std::vector<double> values, int percent);
 
+/// Drops what the game itself writes to standard output.
+void PrintOnlyFigures();
 void Report(std::string_view what, double value, std::string_view unit);
 void ReportAtMost(double limit, std::string_view what, double value, std::string_view unit);
 void ReportAtLeast(double limit, std::string_view what, double value, std::string_view unit);

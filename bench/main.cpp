@@ -24,11 +24,17 @@ struct Case {
 };
 
 constexpr std::array kCases{
-    Case{"engine", EngineFrame},       Case{"rules", BoardRules},
-    Case{"load", LevelLoad},           Case{"first-launch", FirstLaunch},
-    Case{"later-launch", LaterLaunch}, Case{"play", Play},
-    Case{"openings", Openings},        Case{"rest", Rest},
-    Case{"session", LongSession},      Case{"rebuild", Rebuild},
+    Case{"engine", EngineFrame},
+    Case{"rules", BoardRules},
+    Case{"load", LevelLoad},
+    Case{"first-launch", FirstLaunch},
+    Case{"later-launch", LaterLaunch},
+    Case{"play", Play},
+    Case{"popups", Popups},
+    Case{"screens", Screens},
+    Case{"rest", Rest},
+    Case{"session", LongSession},
+    Case{"rebuild", Rebuild},
 };
 
 /// Set for the process of a single case.
@@ -66,6 +72,7 @@ int Run(std::span<char*> arguments) {
 
     if (const char* launchTime = std::getenv(kLaunchTimeVariable)) {
         setup.launchTime = std::strtod(launchTime, nullptr);
+        PrintOnlyFigures();
         chosen.front().run(setup);
         return AreLimitsKept() ? EXIT_SUCCESS : EXIT_FAILURE;
     }

@@ -10,12 +10,12 @@
 #include "engine/host/device.h"
 #include "engine/render/software_renderer.h"
 #include "engine/scene/main_thread.h"
+#include "engine/storage/prefs.h"
 #include "figures.h"
 #include "game/data/player_data.h"
 #include "game/flow/manager.h"
 #include "game/popups/reward_popups.h"
 #include "game/popups/ui_select_level_popup.h"
-#include "game/progress/daily_gift_manager.h"
 #include "game/screens/ui_loading.h"
 #include "heaviest.h"
 #include "support/ads.h"
@@ -70,6 +70,7 @@ void InNextFrame(std::function<void()> act) {
 
 void ReportLaunch(WindowHarness& game, double launchTime) {
     constexpr double kLoadingScreen = 2000;
+    const double loadingStart = WallMilliseconds();
     game.LaunchWithIcon();
     game.Step();
     const double firstFrame = WallMilliseconds();
@@ -78,17 +79,17 @@ void ReportLaunch(WindowHarness& game, double launchTime) {
     game.Wait(2);
     game.frames.erase(game.frames.begin());
     ReportAtMost(500, "first frame after the start of the process", firstFrame - launchTime, "ms");
-    ReportAtMost(300, "first board after the loading screen's 2 s", firstBoard - firstFrame - kLoadingScreen, "ms");
+    ReportAtMost(300, "first board after the loading screen's 2 s", firstBoard - loadingStart - kLoadingScreen, "ms");
     ReportAtMost(kLongestFrame, "longest frame from then until the board has settled", LongestOf(game.frames), "ms");
 }
 
-/// A quick player's first pairs, and each booster.
+/// A quick player's first pairs, and the boosters.
 void PlayFullBoard(WindowHarness& game, int level) {
     support::Bot bot(game);
     bot.pace = 0.25;
     InNextFrame([level] { Manager::Instance()->StartLevel(level); });
-    for (const char* booster : {"ButtonHint", "ButtonShuffle", "ButtonMagic", "ButtonChangeImages"}) {
-        for (int pair = 0; pair < 4; ++pair) Require(bot.MatchPair(), "the bot finds a pair");
+    for (const char* booster : {"ButtonHint", "ButtonShuffle", "ButtonChangeImages"}) {
+        for (int pair = 0; pair < 5; ++pair) Require(bot.MatchPair(), "the bot finds a pair");
         Require(bot.WaitForTurn() && game.Tap(booster), booster);
     }
     game.Wait(1);
@@ -132,16 +133,16 @@ void ReportOpening(WindowHarness& game, std::string_view what, std::function<voi
     ReportFrames(game, what);
 }
 
-void ReportPopups(WindowHarness& game) {
+void OpenPopup(PopupKind kind) {
     constexpr int kLevelWithDialog = 7;
-    for (int index = 0; index < UIPopupController::kPopupCount; ++index) {
-        const auto kind = static_cast<PopupKind>(index);
-        ArriveAsVeteran(game);
+    if (kind == PopupKind::Tutorial) {
+        Manager::Instance()->StartLevel(kLevelWithDialog);
+    } else if (kind == PopupKind::DailyGift) {
+        Prefs::DeleteKey("LastRewardTime");
+        Manager::Instance()->LeaveLevel();
+    } else {
         FillPopups();
-        ReportOpening(game, UIPopupController::Instance()->GetPopup(kind)->Object().Name(), [kind] {
-            if (kind == PopupKind::Tutorial) return Manager::Instance()->StartLevel(kLevelWithDialog);
-            UIPopupController::Instance()->DoShowPopup(kind);
-        });
+        UIPopupController::Instance()->DoShowPopup(kind);
     }
 }
 
@@ -188,10 +189,19 @@ void Play(const Setup& setup) {
     ReportDrawing(samples, Percentile(Column(frames, &FrameTimes::listing), 50));
 }
 
-void Openings(const Setup& setup) {
+void Popups(const Setup& setup) {
     WindowHarness game(setup.windowSize);
-    ReportPopups(game);
+    for (int index = 0; index < UIPopupController::kPopupCount; ++index) {
+        const auto kind = static_cast<PopupKind>(index);
+        ArriveAsVeteran(game);
+        const std::string name = UIPopupController::Instance()->GetPopup(kind)->Object().Name();
+        ReportOpening(game, name, [kind] { OpenPopup(kind); });
+        Require(support::IsOpen(kind), name);
+    }
+}
 
+void Screens(const Setup& setup) {
+    WindowHarness game(setup.windowSize);
     ArriveAsVeteran(game);
     Manager& manager = *Manager::Instance();
     ReportOpening(game, "fullest level", [&manager, level = FullestLevel()] { manager.StartLevel(level); });
@@ -209,7 +219,14 @@ void Openings(const Setup& setup) {
     support::WalkWinChain(game);
     Require(support::LeaveWinPopup(game) && bot.WaitForTurn(), "the next level");
     ReportFrames(game, "a win, up to the next level");
-    ReportAtMost(kMostMegabytes, "most memory resident", PeakResidentMegabytes(), "MB");
+
+    for (int index = 0; index < UIPopupController::kPopupCount; ++index) {
+        const auto kind = static_cast<PopupKind>(index);
+        OpenPopup(kind);
+        game.Wait(1);
+        UIPopupController::Instance()->DoHidePopup(kind);
+    }
+    ReportAtMost(kMostMegabytes, "most memory resident, after every popup as well", PeakResidentMegabytes(), "MB");
 }
 
 void Rest(const Setup& setup) {

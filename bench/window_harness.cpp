@@ -41,15 +41,16 @@ void WindowHarness::PollEvents(std::vector<HostEvent>& events) {
 
 // A frame asks this right before it draws.
 bool WindowHarness::WantsDrawing() const {
-    drawingStart_ = ThreadMilliseconds();
+    drawingStart_ = listingEnd_ = drawingEnd_ = ThreadMilliseconds();
     return true;
 }
 
-void WindowHarness::Present(const DrawList& list) {
+bool WindowHarness::Present(const DrawList& list) {
     listingEnd_ = ThreadMilliseconds();
-    window_->Present(list);
+    const bool hasChanged = window_->Present(list);
     drawingEnd_ = ThreadMilliseconds();
     shown_ = &list;
+    return hasChanged;
 }
 
 void WindowHarness::WaitForNextFrame() {

@@ -47,7 +47,7 @@ private:
     [[nodiscard]] int MemoryMegabytes() const override { return window_->MemoryMegabytes(); }
     void PollEvents(std::vector<HostEvent>& events) override;
     [[nodiscard]] bool WantsDrawing() const override;
-    void Present(const DrawList& list) override;
+    bool Present(const DrawList& list) override;
     void WaitForNextFrame() override;
     [[nodiscard]] bool WantsSound() const override { return window_->WantsSound(); }
     void OpenUrl(const std::string& url) override { host.OpenUrl(url); }
@@ -58,8 +58,8 @@ private:
     bool isHurried_ = false;
     double secondsSkipped_ = 0;
     mutable double drawingStart_ = 0;
-    double listingEnd_ = 0;
-    double drawingEnd_ = 0;
+    mutable double listingEnd_ = 0;
+    mutable double drawingEnd_ = 0;
 };
 
 }  // namespace bench

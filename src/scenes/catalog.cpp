@@ -9,7 +9,7 @@ namespace scenes {
 std::vector<SceneDefinition> Catalog() {
     return {
         {.name = "SceneLoading", .build = BuildLoadingScene},
-        {.name = game::UILoading::kGameScene, .build = BuildLevelScene},
+        {.name = game::UILoading::kGameScene, .build = BuildLevelScene, .preload = PrewarmThemeBackground},
         {.name = "SceneSdkTest", .build = BuildSdkTestScene},
         {.name = "SceneLevelTest", .build = BuildLevelTestScene},
         {.name = "SceneLevelSweep", .build = BuildLevelSweepScene},

@@ -2,6 +2,7 @@
 
 /// The game's scene, and the builders of its screens and popups, each of which has a file of its own.
 
+#include "engine/time/routine.h"
 #include "scenes/prelude.h"
 
 namespace game {
@@ -23,6 +24,8 @@ void BuildTutorial(SceneObject& gameScreen, const game::ControllerUIGamePlay& ba
 
 // screens/: each fills a rectangle that covers the screen.
 game::ControllerUIGamePlay& BuildGameScreen(SceneObject& root);
+/// Has the player's theme rasterised while the game loads, so that it is sharp from the first frame.
+Routine PrewarmThemeBackground();
 void BuildThemeBackground(SceneObject& gameScreen);
 game::ControllerUIMainMenu& BuildHomeScreen(SceneObject& root);
 /// The maps' back buttons belong to the home screen.

@@ -254,6 +254,23 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheWholeFrame) {
     EXPECT_TRUE(list.ChangeFrom(shown).IsEmpty());
 }
 
+TEST_F(Drawing, SharingTheWorkAndSkippingWhatIsCoveredChangeNoPixel) {
+    Resize(900, 900);
+    for (int layer = 1; layer <= 3; ++layer)
+        Box({}, {300, 300}, kWhite.WithAlpha(0.5f), Flag()).Object().SetRotation(20.f * layer);
+    // Each of these covers some strips of the frame whole, and others only in part or not at all.
+    Box({0, 70}, {400, 50}, kWhite);
+    Box({0, -60}, {400, 50}, kWhite).Object().SetRotation(5);
+    Box({10, 0}, {200, 50}, kWhite);
+    Box({}, {40, 400}, kWhite.WithAlpha(0.5f), Flag());
+    DrawFrame(list);
+    Raster alone(list.size);
+    Raster shared(list.size);
+    Render(list, alone.Bounds(), alone);
+    RenderInParallel(list, shared.Bounds(), shared);
+    EXPECT_TRUE(std::ranges::equal(alone.WithMargin(), shared.WithMargin()));
+}
+
 TEST_F(Drawing, AScaleTweenRasterisesInStepsAndTheCacheStaysBounded) {
     SceneObject& box = Box({}, {100, 100}, kWhite, Flag()).Object();
     const RasterCache& cache = RasterCache::Instance();

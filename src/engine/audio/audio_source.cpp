@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <vector>
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
 #include <sndfile.h>
 
 #include "engine/core/static.h"
@@ -32,11 +34,27 @@ std::vector<short> Decode(const SoundFile& file, const SF_INFO& format) {
     return samples;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// With no sound card, OpenAL and ALSA would fill the terminal with what our log says in one line. Setting
+/// ALSOFT_LOGLEVEL lets them speak.
+void QuietenSoundLibraries() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // Looked up, as OpenAL loads ALSA only where there is one.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
+
 /// The sound device. It is opened in the background, as a sound server can take long to answer.
 class Speaker {
 public:
     Speaker() {
-        if (Application::CurrentHost().WantsSound()) opening_ = std::async(std::launch::async, alcOpenDevice, nullptr);
+        if (!Application::CurrentHost().WantsSound()) return;
+        QuietenSoundLibraries();
+        opening_ = std::async(std::launch::async, alcOpenDevice, nullptr);
     }
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;

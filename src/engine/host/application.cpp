@@ -26,6 +26,8 @@ struct Application::State {
     DisplayInfo display;
     std::vector<HostEvent> events;
     DrawList drawList;
+    /// Since the last event or change in the picture.
+    std::int64_t stillFrames = 0;
 
     bool paused = false;
     bool focused = true;
@@ -160,8 +162,14 @@ void Application::DeliverResize() {
 
 void Application::Draw() {
     if (!state_->host.WantsDrawing()) return;
+    // Finding that nothing has changed is most of what a still screen costs, so it is then done less often. Only a
+    // movement that starts by itself can be late for it, and by two frames at most.
+    constexpr int kFramesUntilStill = 6;
+    constexpr int kFramesPerLook = 3;
+    state_->stillFrames = state_->events.empty() ? state_->stillFrames + 1 : 0;
+    if (state_->stillFrames > kFramesUntilStill && state_->stillFrames % kFramesPerLook != 0) return;
     DrawFrame(state_->drawList);
-    state_->host.Present(state_->drawList);
+    if (state_->host.Present(state_->drawList)) state_->stillFrames = 0;
 }
 
 bool Application::WantsToQuit() const {

@@ -31,7 +31,7 @@ public:
     [[nodiscard]] int MemoryMegabytes() const override { return memoryMegabytes; }
     void PollEvents(std::vector<HostEvent>& events) override;
     [[nodiscard]] bool WantsDrawing() const override { return drawsEveryFrame; }
-    void Present(const DrawList&) override {}
+    bool Present(const DrawList&) override { return true; }
     void WaitForNextFrame() override { Advance(frameTime); }
     [[nodiscard]] bool WantsSound() const override { return false; }
     void OnSoundPlayed(std::string_view clip, float volume, float pitch) override;

@@ -65,7 +65,8 @@ public:
     virtual void PollEvents(std::vector<HostEvent>& events) = 0;
     /// False lets the frame skip drawing altogether.
     [[nodiscard]] virtual bool WantsDrawing() const = 0;
-    virtual void Present(const DrawList& list) = 0;
+    /// False when the picture is the same as the last one.
+    virtual bool Present(const DrawList& list) = 0;
     /// Sleeps until the next frame is due by `Time::TargetFrameRate` and `Time::VSyncCount`.
     virtual void WaitForNextFrame() = 0;
 

@@ -19,7 +19,7 @@ public:
 
     void Present(const DrawList& list, const PixelRect& change) override {
         if (frame_.Size() != list.size) frame_ = Raster(list.size);
-        Render(list, change, frame_);
+        RenderInParallel(list, change, frame_);
 
         const SDL_Surface* surface = SDL_GetWindowSurface(&window_);
         if (!surface) return;

@@ -227,12 +227,13 @@ HostEvent WindowHost::PointerEventAt(HostEvent::Kind kind, int x, int y) const {
     return {kind, {fromTop.x, display_.size.y - fromTop.y}};
 }
 
-void WindowHost::Present(const DrawList& list) {
+bool WindowHost::Present(const DrawList& list) {
     const PixelRect change = list.ChangeFrom(shown_);
-    if (change.IsEmpty()) return;
+    if (change.IsEmpty()) return false;
     presenter_->SetVerticalSync(FramePeriod() >= 1.0 / (display_.refreshRate + 1));
     presenter_->Present(list, change);
     shown_ = list;
+    return true;
 }
 
 double WindowHost::FramePeriod() const {

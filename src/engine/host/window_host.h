@@ -42,7 +42,7 @@ public:
     [[nodiscard]] int MemoryMegabytes() const override;
     void PollEvents(std::vector<HostEvent>& events) override;
     [[nodiscard]] bool WantsDrawing() const override { return true; }
-    void Present(const DrawList& list) override;
+    bool Present(const DrawList& list) override;
     void WaitForNextFrame() override;
     [[nodiscard]] bool WantsSound() const override { return true; }
     void OpenUrl(const std::string& url) override;

@@ -1,10 +1,12 @@
 #include "engine/render/software_renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -121,7 +123,7 @@ struct Neighbours {
     Pixels right;
 };
 
-inline Neighbours Gather(const Pixel* pixels, Integers offsets) {
+inline Neighbours Gather(const Pixel* pixels, const Integers& offsets) {
     const auto pair = [&](int lane) {
         std::uint64_t both = 0;
         std::memcpy(&both, pixels + offsets[lane], sizeof both);
@@ -139,17 +141,28 @@ inline Pixels Filter(Neighbours upper, Neighbours lower, Integers across, Intege
                     Mix(Unpack(lower.left), Unpack(lower.right), across), down));
 }
 
-/// Bilinear. Writes whole groups.
+/// Bilinear, for a piece at most. Writes whole groups.
 void SampleRow(const Raster& raster, Vec2 texel, Vec2 step, Pixel* samples, int count) {
     const Pixel* pixels = raster.WithMargin().data();
     const int stride = raster.Stride();
     const PixelPoint size = raster.Size();
+    const int groups = (count + kGroup - 1) / kGroup;
+    // Two passes are quicker than one: with the places known, the processor fetches many texels at once.
+    struct {
+        Integers offsets;
+        Integers across;
+        Integers down;
+    } places[kPiece / kGroup];
     Floats index{0, 1, 2, 3};
-    for (int i = 0; i < count; i += kGroup, index += float{kGroup}) {
+    for (auto& place : std::span(places, groups)) {
         const Integers x = ToSubtexels(texel.x + index * step.x, size.x);
         const Integers y = ToSubtexels(texel.y + index * step.y, size.y);
-        const Integers offsets = (y >> 8) * stride + (x >> 8);
-        Store(Filter(Gather(pixels, offsets), Gather(pixels + stride, offsets), x & 0xff, y & 0xff), samples + i);
+        place = {(y >> 8) * stride + (x >> 8), x & 0xff, y & 0xff};
+        index += float{kGroup};
+    }
+    for (const auto& [offsets, across, down] : std::span(places, groups)) {
+        Store(Filter(Gather(pixels, offsets), Gather(pixels + stride, offsets), across, down), samples);
+        samples += kGroup;
     }
 }
 
@@ -289,6 +302,36 @@ void Draw(const Primitive& primitive, const PixelRect& area, Raster& target) {
     }
 }
 
+/// Whether nothing drawn earlier shows through in `area`, as behind a popup that fills the screen.
+bool Hides(const Primitive& primitive, const PixelRect& area) {
+    const auto isOpaque = [](const DrawVertex& corner) { return corner.color >= kAlphaMask; };
+    if (primitive.raster || primitive.cornerCount != 4 || !std::ranges::all_of(primitive.corners, isOpaque))
+        return false;
+    const Outline outline(primitive);
+    const std::pair whole(area.left, area.Size().x);
+    return primitive.clip.Intersection(area) == area && outline.Row(area.top, area) == whole &&
+           outline.Row(area.bottom - 1, area) == whole;
+}
+
+std::span<const Primitive> VisiblePart(const DrawList& list, const PixelRect& area) {
+    for (auto first = list.primitives.end(); first != list.primitives.begin();) {
+        if (Hides(*--first, area)) return {first, list.primitives.end()};
+    }
+    return list.primitives;
+}
+
+/// In pixels copied.
+std::int64_t EffortOf(const DrawList& list, const PixelRect& area) {
+    constexpr std::int64_t kEffortOfTurned = 4;
+    std::int64_t effort = 0;
+    for (const Primitive& primitive : VisiblePart(list, area)) {
+        const PixelRect bounds = primitive.Bounds().Intersection(area);
+        const bool isTurned = primitive.corners[0].position.y != primitive.corners[1].position.y;
+        if (!bounds.IsEmpty()) effort += (isTurned ? kEffortOfTurned : 1) * bounds.Size().x * bounds.Size().y;
+    }
+    return effort;
+}
+
 }  // namespace
 
 void Render(const DrawList& list, const PixelRect& area, Raster& target) {
@@ -297,7 +340,26 @@ void Render(const DrawList& list, const PixelRect& area, Raster& target) {
     for (int y = inside.top; y < inside.bottom; ++y) {
         FillRow(list.background | kAlphaMask, target.Row(y) + inside.left, inside.Size().x);
     }
-    for (const Primitive& primitive : list.primitives) Draw(primitive, inside, target);
+    for (const Primitive& primitive : VisiblePart(list, inside)) Draw(primitive, inside, target);
+}
+
+void RenderInParallel(const DrawList& list, const PixelRect& area, Raster& target) {
+    // Some two milliseconds of work, which repays the start of a thread.
+    constexpr std::int64_t kEffortPerThread = 1'500'000;
+    constexpr int kStripHeight = 64;
+    static const std::int64_t kMostThreads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const std::int64_t threads = std::min(EffortOf(list, area) / kEffortPerThread, kMostThreads);
+    if (threads <= 1) return Render(list, area, target);
+
+    std::atomic<int> nextTop = area.top;
+    const auto renderStrips = [&] {
+        for (int top = 0; (top = nextTop.fetch_add(kStripHeight)) < area.bottom;) {
+            Render(list, area.Intersection({area.left, top, area.right, top + kStripHeight}), target);
+        }
+    };
+    std::vector<std::jthread> helpers(threads - 1);
+    for (std::jthread& helper : helpers) helper = std::jthread(renderStrips);
+    renderStrips();
 }
 
 void Blit(const Raster& source, PixelPoint corner, Pixel tint, Raster& target) {

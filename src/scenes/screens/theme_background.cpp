@@ -2,8 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "engine/host/device.h"
+#include "engine/render/frame.h"
 #include "engine/storage/json_record.h"
+#include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "game/data/player_data.h"
 #include "game/progress/theme_manager.h"
 #include "scenes/kit/kit.h"
 #include "scenes/level_scene.h"
@@ -12,6 +16,8 @@ namespace scenes {
 namespace {
 
 using namespace kit;
+
+constexpr std::string_view kLight = "Graphics/Themes/light";
 
 struct ThemeRecord {
     int id = 0;
@@ -46,6 +52,17 @@ std::vector<game::ThemeView> LoadThemeViews() {
 
 }  // namespace
 
+Routine PrewarmThemeBackground() {
+    const std::vector<game::ThemeView> views = LoadThemeViews();
+    const game::ThemeView* view = game::FindById(views, Prefs::GetInt(game::PlayerData::prefKeyActiveTheme));
+    // Until another is chosen, the theme is the picture that the loading screen shows.
+    if (!view) co_return;
+    const bool isPicture = view->type == game::ThemeManager::ThemeViewType::Image;
+    const Sprite picture = isPicture ? game::ThemeManager::LoadBackgroundImage(view->imageID) : Sprite::Load(kLight);
+    const Vec2 ratio = Screen::Size() / picture.NaturalSize();
+    Prewarm(picture, picture.NaturalSize() * std::max(ratio.x, ratio.y));
+}
+
 void BuildThemeBackground(SceneObject& gameScreen) {
     Canvas& canvas = AddCanvas(&gameScreen, "Background", order::kBackground);
     canvas.takesPointer = false;
@@ -53,7 +70,7 @@ void BuildThemeBackground(SceneObject& gameScreen) {
     auto& themes = canvas.Object().Add<game::ThemeManager>();
     themes.themeViews = LoadThemeViews();
     themes.bgImage = Backdrop(canvas.Object(), "Theme", "Graphics/Themes/1");
-    themes.bgLight = Backdrop(canvas.Object(), "Light", "Graphics/Themes/light").Object();
+    themes.bgLight = Backdrop(canvas.Object(), "Light", kLight).Object();
     themes.bgLight->SetActive(false);
 }
 
