@@ -3,6 +3,15 @@
 #include "engine/core/strings.h"
 
 namespace engine {
+namespace {
+
+// Not a Static: it is complete before the application starts, and the same for every one.
+std::vector<const DeclaredEnum*>& Registry() {
+    static std::vector<const DeclaredEnum*> declared;
+    return declared;
+}
+
+}  // namespace
 
 EnumInfo::EnumInfo(std::string_view typeName, std::string_view memberList) : name(typeName) {
     std::int64_t next = 0;
@@ -26,6 +35,15 @@ std::optional<std::int64_t> EnumInfo::ValueOf(std::string_view memberName) const
         if (member.name == memberName) return member.value;
     }
     return std::nullopt;
+}
+
+DeclaredEnum::DeclaredEnum(const std::type_info& enumType, std::string_view typeName, std::string_view memberList)
+    : EnumInfo(typeName, memberList), type(enumType) {
+    Registry().push_back(this);
+}
+
+const std::vector<const DeclaredEnum*>& DeclaredEnum::All() {
+    return Registry();
 }
 
 }  // namespace engine

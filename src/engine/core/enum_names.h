@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -27,13 +28,34 @@ struct EnumInfo {
     std::vector<Member> members;
 };
 
+/// What the two macros below leave behind. Each enters itself in `All` before `main` starts.
+struct DeclaredEnum : EnumInfo {
+    DeclaredEnum(const std::type_info& enumType, std::string_view typeName, std::string_view memberList);
+    DeclaredEnum(const DeclaredEnum&) = delete;
+    DeclaredEnum& operator=(const DeclaredEnum&) = delete;
+
+    /// Every named enumeration of the program.
+    [[nodiscard]] static const std::vector<const DeclaredEnum*>& All();
+
+    const std::type_info& type;
+};
+
 /// Declares `enum class Name { ... }` in a namespace, with its names:  NAMED_ENUM(Fruit, apple, pear = 3, plum);
-#define NAMED_ENUM(Name, ...)                                      \
-    enum class Name { __VA_ARGS__ };                               \
-    inline const ::engine::EnumInfo& DescribeEnum(Name) {          \
-        static const ::engine::EnumInfo info(#Name, #__VA_ARGS__); \
-        return info;                                               \
-    }                                                              \
+#define NAMED_ENUM(Name, ...)                                                             \
+    enum class Name { __VA_ARGS__ };                                                      \
+    inline const ::engine::DeclaredEnum k##Name##Info{typeid(Name), #Name, #__VA_ARGS__}; \
+    inline const ::engine::EnumInfo& DescribeEnum(Name) {                                 \
+        return k##Name##Info;                                                             \
+    }                                                                                     \
+    static_assert(true)
+
+/// The same in a class.
+#define NAMED_MEMBER_ENUM(Name, ...)                                                             \
+    enum class Name { __VA_ARGS__ };                                                             \
+    static inline const ::engine::DeclaredEnum k##Name##Info{typeid(Name), #Name, #__VA_ARGS__}; \
+    friend const ::engine::EnumInfo& DescribeEnum(Name) {                                        \
+        return k##Name##Info;                                                                    \
+    }                                                                                            \
     static_assert(true)
 
 template <class Enum>

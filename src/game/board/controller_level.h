@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
 #include "game/data/saved_records.h"
@@ -24,8 +25,8 @@ struct TutorialStepData;
 
 class ControllerLevel final : public Singleton<ControllerLevel> {
 public:
-    enum class ArcadeGravityDirection { None, Left, Up, Right, Down };
-    enum class InGameBoostType { Hint, Shuffle, Magic, ChangeImg };
+    NAMED_MEMBER_ENUM(ArcadeGravityDirection, None, Left, Up, Right, Down);
+    NAMED_MEMBER_ENUM(InGameBoostType, Hint, Shuffle, Magic, ChangeImg);
 
     /// The pool category of all that a level spawns: tiles, bricks, stars and effects.
     static constexpr const char* kLevelCategory = "InGameObj";

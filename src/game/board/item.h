@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "engine/input/pointer.h"
 #include "game/board/factory_image.h"
 #include "rules/path_search.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class ItemBase : public Component {
 public:
-    enum class ItemType { Normal, Brick };
+    NAMED_MEMBER_ENUM(ItemType, Normal, Brick);
 
     [[nodiscard]] rules::Cell Cell() const { return {c, r}; }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -14,9 +15,9 @@ class JsonFields;
 
 namespace game {
 
-enum class EnumMovement { None, Left, Up, Right, Down, CCW, Marathon };
-enum class EnumTaskType { ClearBlocks = 1, PassLevels = 2 };
-enum class EnumRewType { Coin, Hint, Shuffle, Magic, ChangeImg };
+NAMED_ENUM(EnumMovement, None, Left, Up, Right, Down, CCW, Marathon);
+NAMED_ENUM(EnumTaskType, ClearBlocks = 1, PassLevels = 2);
+NAMED_ENUM(EnumRewType, Coin, Hint, Shuffle, Magic, ChangeImg);
 inline constexpr int kRewardTypeCount = static_cast<int>(EnumRewType::ChangeImg) + 1;
 
 struct RewardData {

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "engine/core/enum_names.h"
 #include "game/flow/singleton.h"
 
 namespace game {
 
 class ControllerPlugin final : public Singleton<ControllerPlugin> {
 public:
-    enum class EnumRewardedType { None, Hint, Shuffle, ExtraTime, Bomb, ChangeImage };
+    NAMED_MEMBER_ENUM(EnumRewardedType, None, Hint, Shuffle, ExtraTime, Bomb, ChangeImage);
 
     void Initialize() {}
     void FacebookActivate() {}

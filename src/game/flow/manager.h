@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/enum_names.h"
 #include "game/board/controller_level.h"
 #include "game/data/tables.h"
 #include "game/flow/similar_atlases.h"
@@ -13,18 +14,16 @@ namespace game {
 
 class Manager final : public Singleton<Manager> {
 public:
-    enum class GameState { Home, Map, ChallengeMap, InGame };
-    enum class GameMode {
-        Normal,
-        /// Two layers under one countdown.
-        ChallengeMode_1,
-        /// The countdown starts again with every pair.
-        ChallengeMode_2,
-        /// New pairs keep arriving.
-        ChallengeMode_3,
-    };
-    enum class ChallengeMode { None, Normal, Crazy };
-    enum class LoseType { TimeUp, BombExploded };
+    NAMED_MEMBER_ENUM(GameState, Home, Map, ChallengeMap, InGame);
+    NAMED_MEMBER_ENUM(GameMode, Normal,
+                      /// Two layers under one countdown.
+                      ChallengeMode_1,
+                      /// The countdown starts again with every pair.
+                      ChallengeMode_2,
+                      /// New pairs keep arriving.
+                      ChallengeMode_3);
+    NAMED_MEMBER_ENUM(ChallengeMode, None, Normal, Crazy);
+    NAMED_MEMBER_ENUM(LoseType, TimeUp, BombExploded);
 
     // The start and the screens: manager.cpp.
     void InitData();

@@ -27,6 +27,11 @@ void UIPopupBase::HidePopup(bool /*doFadeOut*/) {
     SetOpen(false);
 }
 
+void UIPopupBase::Dismiss() {
+    SetOpen(false);
+    Object().SetActive(false);
+}
+
 void UIPopupBase::Open() {
     Popups().showPopup = kind;
     Object().SetActive(true);

@@ -25,6 +25,8 @@ public:
     virtual void ShowPopup(bool doFadeIn = true);
     /// Ends the popup's input.
     virtual void HidePopup(bool doFadeOut = true);
+    /// Takes the popup away at once, without the steps that follow its hiding.
+    void Dismiss();
     /// From a show until the start of the hide.
     [[nodiscard]] bool IsOpen() const { return open_; }
 

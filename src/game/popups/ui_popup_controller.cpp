@@ -48,6 +48,16 @@ void UIPopupController::DoHidePopup(ShowPopup kind, bool doFadeOut) {
     if (UIPopupBase* popup = GetPopup(kind)) popup->HidePopup(doFadeOut);
 }
 
+void UIPopupController::DismissAll() {
+    for (const auto& popup : uiPopupBases) {
+        if (popup) popup->Dismiss();
+    }
+    showPopup = ShowPopup::None;
+    KillTweens(*panelPopupImg);
+    panelPopupImg->color.a = 0;
+    panelPopup->SetActive(false);
+}
+
 void UIPopupController::FadeInPanelBG() {
     // A fade-out still under way would take the panel away from the new popup.
     KillTweens(*panelPopupImg);

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
@@ -13,29 +14,9 @@ class UIPopupBase;
 
 class UIPopupController final : public Component {
 public:
-    enum class ShowPopup {
-        None = -1,
-        Stop,
-        Win,
-        Lose,
-        WatchAdsInGame,
-        NotifyInGame,
-        ReceiveRew,
-        ReceiveChestRew,
-        SelectLevel,
-        CrazyChallenge,
-        Shop,
-        NewThemes,
-        DailyGift,
-        ReceiveDailyGiftRew,
-        LuckyDraw,
-        ReceiveLuckyWheelRew,
-        HomeSettings,
-        Policy,
-        Rate,
-        Tutorial,
-        UnlockChallenge,
-    };
+    NAMED_MEMBER_ENUM(ShowPopup, None = -1, Stop, Win, Lose, WatchAdsInGame, NotifyInGame, ReceiveRew, ReceiveChestRew,
+                      SelectLevel, CrazyChallenge, Shop, NewThemes, DailyGift, ReceiveDailyGiftRew, LuckyDraw,
+                      ReceiveLuckyWheelRew, HomeSettings, Policy, Rate, Tutorial, UnlockChallenge);
     static constexpr int kPopupCount = static_cast<int>(ShowPopup::UnlockChallenge) + 1;
     static constexpr float kDimAlpha = 0.8f;
     static constexpr float kDimFadeTime = 0.35f;
@@ -46,6 +27,8 @@ public:
     void DoShowPopup(ShowPopup kind, bool doFadeIn = true);
     void DoShowPopup(int popupIndex) { DoShowPopup(static_cast<ShowPopup>(popupIndex)); }
     void DoHidePopup(ShowPopup kind, bool doFadeOut = true);
+    /// Clears the screen of every popup and of the dim panel, at once.
+    void DismissAll();
 
     [[nodiscard]] UIPopupBase* GetPopup(ShowPopup kind) const;
     template <class T>

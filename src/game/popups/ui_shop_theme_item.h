@@ -4,11 +4,12 @@
 
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "game/progress/theme_manager.h"
 
 namespace game {
 
-enum class ThemeStatus { InUse, Owned, ForSale };
+NAMED_ENUM(ThemeStatus, InUse, Owned, ForSale);
 
 /// A mark for each status, in their order.
 using ThemeStatusMarks = std::array<Ref<SceneObject>, 3>;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
 #include "engine/time/easing.h"
 #include "game/prelude.h"
@@ -12,7 +13,7 @@ namespace game {
 
 class WheelManager final : public Component {
 public:
-    enum class SpinDirection { Clockwise, CounterClockwise };
+    NAMED_MEMBER_ENUM(SpinDirection, Clockwise, CounterClockwise);
 
     /// `winID` is an index of `listItemAngle`. Returns how many seconds the spin takes.
     float SpinTheWheel(int winID);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/signal.h"
 #include "engine/time/calendar.h"
 #include "game/data/tables.h"
@@ -14,7 +15,7 @@ namespace game {
 
 class DailyGiftManager final : public Singleton<DailyGiftManager> {
 public:
-    enum class GiftStatus { Locked, Opened, Current };
+    NAMED_MEMBER_ENUM(GiftStatus, Locked, Opened, Current);
 
     static constexpr std::string_view LAST_REWARD_TIME = "LastRewardTime";
     static constexpr std::string_view LAST_REWARD = "LastReward";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/render/sprite.h"
 #include "game/data/tables.h"
 #include "game/flow/singleton.h"
@@ -15,7 +16,7 @@ struct ThemeView;
 
 class ThemeManager final : public Singleton<ThemeManager> {
 public:
-    enum class ThemeViewType { Image, Color };
+    NAMED_MEMBER_ENUM(ThemeViewType, Image, Color);
 
     /// An active theme that does not exist is logged and replaced by the first.
     void InitThemes(const BackgroundDataWrapper& backgroundDataWrapper);

@@ -29,7 +29,7 @@ struct AudioTableData {
 
 class SoundManager final : public Component {
 public:
-    enum class State { On, Off };
+    NAMED_MEMBER_ENUM(State, On, Off);
 
     [[nodiscard]] static SoundManager* Instance();
     [[nodiscard]] static bool IsBGMusic(TypeAudio type) { return type <= TypeAudio::BG_Win; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "engine/core/log.h"
 #include "engine/host/device.h"
@@ -91,6 +92,10 @@ void LoadAllLevelDatas::Load(const LevelDataNewWrapper& table, int level, GameMo
     }
     FactoryImage& pictures = ControllerFactory::Instance()->CreateFactory();
     pictures.LoadSpritesToList(*atlas);
+    const auto wanted = std::accumulate(atlas->count.begin(), atlas->count.end(), std::int64_t{0});
+    if (const auto got = std::ssize(pictures.SpriteList); got < wanted) {
+        ReportError(fmt::format("its atlas gets {} of {} pictures", got, wanted));
+    }
     CreateLevel(level, gameMode, pictures, record, shape);
 }
 
@@ -111,7 +116,8 @@ void LoadAllLevelDatas::CreateLevel(int levelID, GameMode gameMode, FactoryImage
 
 void LoadAllLevelDatas::TakeRules(const LevelDataNew& levelData) {
     starPoints_ = rules::ThresholdsFor(levelData.score);
-    arcadeGravityDirection_ = FirstDirectionOf(levelData.movement);
+    levelMovementType_ = levelData.movement;
+    arcadeGravityDirection_ = FirstDirectionOf(levelMovementType_);
     gravityDirections_ = ShiftDirectionsOf(levelData);
     levelBombCardCount_ = levelData.boom;
     const int* hammers = EntryAt(levelData.props, LevelDataNew::kHammerCountEntry);
@@ -180,8 +186,8 @@ void LoadAllLevelDatas::ReportError(std::string_view fault) {
 }
 
 std::string LoadAllLevelDatas::DescribeRules() const {
-    std::string text = fmt::format("{}, stars at {}/{}/{}", Counted(static_cast<int>(itemList_.size()), "tile"),
-                                   starPoints_[0], starPoints_[1], starPoints_[2]);
+    std::string text = fmt::format("{}, stars at {}/{}/{}", Counted(TotalBlocksCount(), "tile"), starPoints_[0],
+                                   starPoints_[1], starPoints_[2]);
     if (levelBombCardCount_ > 0) text += ", " + Counted(levelBombCardCount_, "bomb");
     if (levelHammerPropCount_ > 0) text += ", " + Counted(levelHammerPropCount_, "hammer");
 

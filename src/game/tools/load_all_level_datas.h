@@ -28,6 +28,9 @@ public:
 
     [[nodiscard]] const rules::Grid& Map() const { return map_; }
     [[nodiscard]] const std::vector<Ref<Item>>& ItemList() const { return itemList_; }
+    [[nodiscard]] const std::vector<Ref<Brick>>& BrickList() const { return brickList_; }
+    [[nodiscard]] int TotalBlocksCount() const { return static_cast<int>(itemList_.size()); }
+    [[nodiscard]] const rules::BoardLayout& Layout() const { return layout_; }
 
     Template PrefabItem;
     Template PrefabBrick;
@@ -67,6 +70,7 @@ private:
     std::vector<Ref<Item>> itemList_;
     std::vector<Ref<Brick>> brickList_;
     rules::StarThresholds starPoints_{};
+    EnumMovement levelMovementType_ = EnumMovement::None;
     ArcadeGravityDirection arcadeGravityDirection_ = ArcadeGravityDirection::None;
     std::vector<ArcadeGravityDirection> gravityDirections_;
     int levelBombCardCount_ = 0;

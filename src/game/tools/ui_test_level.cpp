@@ -6,6 +6,7 @@
 #include "engine/ui/fields.h"
 #include "engine/ui/text.h"
 #include "game/flow/manager.h"
+#include "game/popups/ui_popup_controller.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ std::optional<int> UITestLevel::Accept(const InputField& field, const LevelDataN
     }
     message->text.clear();
     panel->SetActive(false);
+    UIPopupController::Instance()->DismissAll();
     return level;
 }
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "game/flow/singleton.h"
 
 namespace game {
 
 class Item;
 
-enum class TutorialType {
-    /// Dims all tiles but the step's. Ends with the next pair tried.
-    SlotGray,
-    /// Ends when the dialog closes.
-    OpenDialog,
-    /// Lifts a widget above a dimmed screen. Ends with its booster's use, or a click when the step allows that.
-    Mask,
-    /// Waits for a pair or a booster.
-    TimePause,
-};
+NAMED_ENUM(TutorialType,
+           /// Dims all tiles but the step's. Ends with the next pair tried.
+           SlotGray,
+           /// Ends when the dialog closes.
+           OpenDialog,
+           /// Lifts a widget above a dimmed screen. Ends with its booster's use, or a click when the step allows that.
+           Mask,
+           /// Waits for a pair or a booster.
+           TimePause);
 
 struct TutorialStepData {
     static constexpr int kHintBooster = 1;

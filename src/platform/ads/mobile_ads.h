@@ -20,8 +20,8 @@ NAMED_ENUM(AdFormat, banner, rectangle, collapsible, interstitial, rewarded, app
 NAMED_ENUM(AdapterState, NotReady, Ready);
 NAMED_ENUM(PrecisionType, Unknown, Estimated, PublisherProvided, Precise);
 
-enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
-enum class AdSize { AnchoredAdaptive, MediumRectangle };
+NAMED_ENUM(AdPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center);
+NAMED_ENUM(AdSize, AnchoredAdaptive, MediumRectangle);
 
 /// In density-independent pixels.
 inline constexpr Vec2 kMediumRectangleSize{300, 250};

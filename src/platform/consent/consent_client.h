@@ -32,7 +32,7 @@ struct FormError {
 };
 using ConsentCallback = std::function<void(std::optional<FormError>)>;
 
-enum class DebugGeography { Disabled, EEA, NotEEA };
+NAMED_ENUM(DebugGeography, Disabled, EEA, NotEEA);
 
 struct ConsentRequest {
     bool underAgeOfConsent = false;

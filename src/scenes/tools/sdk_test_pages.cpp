@@ -76,7 +76,7 @@ void FillToolsPage(TestPage& page, const TestPageContext& context) {
     page.AddHeading("Logs and checks");
     AddTestButton(page, "Event console", Action::OnScreenDebugLog);
     AddTestButton(page, "SDK log console", Action::OnScreenUiDebugLog);
-    page.AddButton("Log panel").onClick.Wire(context.logPanel, &SceneObject::SetActive, true);
+    page.AddButton("Log panel").onClick.Wire(*context.panel.logPanel, &SceneObject::SetActive, true);
     page.AddButton("Check integration", Tone::Main).onClick.Connect(Owner::Application(), &sdk::Kernel::ShowSdkInfo);
 
     page.AddHeading("Ads");

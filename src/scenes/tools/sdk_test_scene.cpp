@@ -146,10 +146,13 @@ void BuildSdkTestScene() {
                               At({0, kBannerRoom + kLogHeight / 2}, {kColumnWidth, kLogHeight}, kBottom), kShade);
     logPlate.takesPointer = true;
     FillLogPanel(logPlate.Object());
+    auto& panel = canvas.Add<sdk::ServicesTestPanel>();
+    panel.logPanel = logPlate.Object();
+    panel.logText = panel.logPanel->Get<sdk::UIDebugLog>()->txt;
 
     // Above the open list of a choice.
     SceneObject& popups = AddCanvas(nullptr, "TestPopups", order::kPopups).Object();
-    AddPages(pages, header, {canvas.Add<sdk::ServicesTestPanel>(), logPlate.Object(), popups});
+    AddPages(pages, header, {panel, popups});
     AddTestGame();
     SceneObject& over = AddCanvas(nullptr, "Consoles", order::kTools).Object();
     auto& ground = over.Add<ConsoleGround>();

@@ -38,7 +38,6 @@ private:
 // The pages, in sdk_test_pages.cpp and sdk_widgets_page.cpp.
 struct TestPageContext {
     sdk::ServicesTestPanel& panel;
-    SceneObject& logPanel;
     /// Over the pages and the log.
     SceneObject& popups;
 };

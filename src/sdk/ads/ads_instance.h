@@ -21,17 +21,8 @@ NAMED_ENUM(AdsState, NotStart, Requesting, Failed, Loaded, Showing, Closed, Hidd
 class AdsInstance : public Component {
 public:
     using AdsState = sdk::AdsState;
-    enum class BannerPosition {
-        Top,
-        Bottom,
-        TopLeft,
-        TopRight,
-        BottomLeft,
-        BottomRight,
-        Center,
-        CenterLeft,
-        CenterRight
-    };
+    NAMED_MEMBER_ENUM(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center, CenterLeft,
+                      CenterRight);
 
     /// The end of an ad-unit id, which is all that logs and analytics get to see. Empty when the id is shorter.
     [[nodiscard]] static std::string GetLast(std::string_view source, std::size_t tailLength = 6);

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "platform/analytics/analytics_client.h"
 #include "sdk/analytics/vocabulary.h"
 
@@ -15,7 +16,7 @@ namespace sdk {
 /// What the two kinds share. Only the value that matches `type` is set.
 class BaseLogParameter {
 public:
-    enum class ParamType { BooleanType, StringType, IntType, FloatType };
+    NAMED_MEMBER_ENUM(ParamType, BooleanType, StringType, IntType, FloatType);
     /// In the order of `ParamType`.
     using Value = std::variant<bool, std::string, int, float>;
 

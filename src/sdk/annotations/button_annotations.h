@@ -80,13 +80,29 @@ struct MyButtonToggleSelfAttribute {
 
 /// Passes a position in a list, or a number below a count.
 struct MyButtonIntPageSelectAttribute : BaseButtonAttribute {
+    MyButtonIntPageSelectAttribute(BaseButtonAttribute buttons, std::string listOrCount)
+        : BaseButtonAttribute(std::move(buttons)), NameOfListOrCountProperty(std::move(listOrCount)) {}
+
     std::string NameOfListOrCountProperty;
 };
 
 /// A button for each integer of a range.
 struct MyButtonRangeAttribute : BaseButtonAttribute {
-    int From = 0;
-    int To = 0;
+    MyButtonRangeAttribute(int from, int to, const char* method, NameList names = {}, std::string prefix = "",
+                           std::string label = "")
+        : MyButtonRangeAttribute({}, from, to, method, std::move(names), std::move(prefix), std::move(label)) {}
+    MyButtonRangeAttribute(std::vector<Color> colors, int from, int to, const char* method, NameList names = {},
+                           std::string prefix = "", std::string label = "")
+        : BaseButtonAttribute(method),
+          From(from),
+          To(to),
+          Names(std::move(names)),
+          Prefix(std::move(prefix)),
+          Label(std::move(label)),
+          Colors(std::move(colors)) {}
+
+    int From;
+    int To;
     NameList Names;
     std::string Prefix;
     std::string Label;

@@ -3,9 +3,23 @@
 #include <algorithm>
 
 #include "sdk/annotations/built_in_enum_type.h"
+#include "sdk/kernel/runtime_types.h"
 #include "sdk/widgets/sdk_extenstions.h"
 
+// An enumeration registers itself where it is included. No scene uses these, but an editor must find theirs.
+#include "sdk/annotations/test_conditional.h"
+#include "sdk/utilities/notifications.h"
+
 namespace sdk {
+
+const EnumInfo* FindEnumeration(std::string_view name, std::optional<std::string_view> nameSpace) {
+    for (const DeclaredEnum* declared : DeclaredEnum::All()) {
+        if (declared->name != name) continue;
+        if (!nameSpace || FullTypeName(declared->type) == std::string(*nameSpace) + "::" + declared->name)
+            return declared;
+    }
+    return nullptr;
+}
 
 EnumList::EnumList(const char* enumTypeName) : TypeName(enumTypeName) {
     Reload(FindEnumeration(TypeName));

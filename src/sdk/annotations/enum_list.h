@@ -12,8 +12,8 @@ namespace sdk {
 
 enum class BuiltInEnumType;
 
-/// Looks an enumeration of the SDK or the platform up by name, in one namespace or, by default, in both. Null when
-/// there is none.
+/// Looks a named enumeration up: anywhere, or in one namespace or class such as "game::Manager". Null when there is
+/// none.
 [[nodiscard]] const EnumInfo* FindEnumeration(std::string_view name, std::optional<std::string_view> nameSpace = {});
 
 /// The members of an enumeration, as an editor lists them.

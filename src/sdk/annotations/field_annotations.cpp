@@ -21,8 +21,9 @@ IndexAsEnumMultipleNameAttribute::IndexAsEnumMultipleNameAttribute(std::vector<i
                                                                    const std::vector<int>& counts,
                                                                    std::string propertyToCheck, int color)
     : IndexAsEnumConditionBaseAttribute(std::move(compareValues), {}, std::move(propertyToCheck), color) {
-    for (std::size_t i = 0; i < prefixes.size() && i < counts.size(); ++i)
+    for (std::size_t i = 0; i < prefixes.size() && i < counts.size(); ++i) {
         EnumList.emplace_back(prefixes[i], counts[i]);
+    }
 }
 
 IndexAsEnumConditionAttribute::IndexAsEnumConditionAttribute(std::string propertyToCheck,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "sdk/annotations/enum_list.h"
 
 namespace sdk {
@@ -46,6 +47,8 @@ struct ZundoPropertyAttribute {
 };
 
 struct IndexParam : ZundoPropertyAttribute {
+    explicit IndexParam(std::string indexPropertyName) : IndexPropertyName(std::move(indexPropertyName)) {}
+
     std::string IndexPropertyName;
 };
 
@@ -110,20 +113,31 @@ using IndexAsEnumVorelSdkAttribute = IndexAsEnumAttribute;
 
 /// Another member names the enumeration.
 struct IndexAsEnumFromPropertyAttribute : ZundoPropertyAttribute {
+    explicit IndexAsEnumFromPropertyAttribute(std::string propertyToCheck)
+        : PropertyToCheck(std::move(propertyToCheck)) {}
+
     std::string PropertyToCheck;
 };
 
-enum class EnumFindBy { BuiltInEnumType, Name };
+NAMED_ENUM(EnumFindBy, BuiltInEnumType, Name);
 
 /// The same, by number or by name.
 struct IndexByBuiltInEnumAttribute : ZundoPropertyAttribute {
+    explicit IndexByBuiltInEnumAttribute(std::string propertyToCheck,
+                                         sdk::EnumFindBy findBy = sdk::EnumFindBy::BuiltInEnumType,
+                                         int color = kNoColor)
+        : ZundoPropertyAttribute{color}, PropertyToCheck(std::move(propertyToCheck)), EnumFindBy(findBy) {}
+
     std::string PropertyToCheck;
-    sdk::EnumFindBy EnumFindBy = sdk::EnumFindBy::BuiltInEnumType;
+    sdk::EnumFindBy EnumFindBy;
 };
 
 struct EditEnumPointAttribute : ZundoPropertyAttribute {
-    int ValueIndex = 0;
-    std::string PointPropertyName = "point";
+    explicit EditEnumPointAttribute(int valueIndex, std::string pointPropertyName = "point")
+        : ValueIndex(valueIndex), PointPropertyName(std::move(pointPropertyName)) {}
+
+    int ValueIndex;
+    std::string PointPropertyName;
 };
 
 struct IntStringAsEnumKeyAttribute : ZundoPropertyAttribute {};

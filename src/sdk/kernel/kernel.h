@@ -18,6 +18,8 @@ namespace sdk {
 
 class BaseRemoteDatabaseScript;
 class FireBaseController;
+class OnScreenDebugLog;
+class OnScreenDebugLogForUIDebugLog;
 
 NAMED_ENUM(DeviceSegment, low_end, mid_range_low, mid_range_high, high_end);
 
@@ -136,6 +138,10 @@ private:
     void OnUpdate() override;
     void OnFireBaseInitialized(bool finish);
     Routine WaitCheckConnectInternet(double gap);
+
+    /// The consoles that the kernel made itself, for want of one in a scene.
+    static inline Static<Ref<OnScreenDebugLog>> onScreenDebugLog;
+    static inline Static<Ref<OnScreenDebugLogForUIDebugLog>> onScreenDebugLog2;
 
     float deltaTime_ = 0;
     PlayerPrefInt logSystemState_{"logSystemState"};

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "platform/remote_config/config_value.h"
 #include "sdk/annotations/field_annotations.h"
 #include "sdk/kernel/data_asset.h"
@@ -18,7 +19,7 @@
 namespace sdk {
 
 /// Only the first five are supported.
-enum class DataType { String, Int, Float, Boolean, Json, Vector2, Vector3, Point, Point3 };
+NAMED_ENUM(DataType, String, Int, Float, Boolean, Json, Vector2, Vector3, Point, Point3);
 
 struct BaseRemoteConfigDefault {
     /// In the order of `DataType`.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
 #include "sdk/kernel/actions.h"
@@ -13,7 +14,7 @@
 
 namespace sdk {
 
-enum class ConfigFetchStatus { NotStarted, Fetching, Fetched, FetchedFail };
+NAMED_ENUM(ConfigFetchStatus, NotStarted, Fetching, Fetched, FetchedFail);
 
 /// Holds the design-time defaults and the per-level tables of the remote configuration.
 class SharedRemoteConfigController : public Component {

@@ -9,24 +9,24 @@ namespace sdk {
 namespace {
 
 template <class Console>
-void OpenConsole(const char* objectName) {
-    Console* console = Console::Instance();
-    if (!console) {
-        console = &SceneObject::Create(objectName).Add<Console>();
-        console->Object().KeepAcrossScenes();
+void OpenConsole(Ref<Console>& own, const char* objectName) {
+    if (!Console::Instance() && !own) {
+        own = SceneObject::Create(objectName).Add<Console>();
+        own->Object().KeepAcrossScenes();
     }
-    console->Object().SetActive(true);
-    console->IsShow = true;
+    Console& console = Console::Instance() ? *Console::Instance() : *own;
+    console.Object().SetActive(true);
+    console.IsShow = true;
 }
 
 }  // namespace
 
 void Kernel::AddOnScreenDebugLog() {
-    OpenConsole<OnScreenDebugLog>("OnScreenDebugLog");
+    OpenConsole(*onScreenDebugLog, "OnScreenDebugLog");
 }
 
 void Kernel::AddOnScreenDebugLog2() {
-    OpenConsole<OnScreenDebugLogForUIDebugLog>("OnScreenDebugLogForUIDebugLog");
+    OpenConsole(*onScreenDebugLog2, "OnScreenDebugLogForUIDebugLog");
 }
 
 void Kernel::ShowSdkInfo() {

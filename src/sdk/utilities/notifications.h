@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/component.h"
 #include "sdk/prelude.h"
 
 namespace sdk {
 
-enum class NotificationType { Once, Repeat };
-enum class NotificationTimeType { DelayTime, DelayDate, DelayDateInWeek, SpecificDate };
-enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
+NAMED_ENUM(NotificationType, Once, Repeat);
+NAMED_ENUM(NotificationTimeType, DelayTime, DelayDate, DelayDateInWeek, SpecificDate);
+NAMED_ENUM(DayOfWeek, Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday);
 
 struct NotificationItem {
     int id = 0;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
@@ -18,7 +19,7 @@ public:
 
 class IntScript : public Component {
 public:
-    enum class CompareType { GreaterOrEqual, SmallerOrEqual };
+    NAMED_MEMBER_ENUM(CompareType, GreaterOrEqual, SmallerOrEqual);
 
     virtual void OnChanged(int val) = 0;
 

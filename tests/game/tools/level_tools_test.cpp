@@ -62,6 +62,31 @@ TEST_F(LevelTools, ALaunchedChallengeLevelCanBeWonByAPlayerWhoHasNoChallenge) {
     EXPECT_EQ(LevelLabel(), "LEVEL 20");
 }
 
+TEST_F(LevelTools, ALaunchedLevelIsClearOfPopupsAndTheyStillWorkAfterwards) {
+    const auto launch = [this](const char* level) {
+        ASSERT_TRUE(Tap("OpenLauncher"));
+        Enter("Normal level", level);
+        Wait(2);
+        for (int kind = 0; kind < game::UIPopupController::kPopupCount; ++kind) {
+            EXPECT_FALSE(IsOpen(static_cast<game::PopupKind>(kind))) << kind;
+        }
+    };
+    Launch("SceneLevelTest");
+    Enter("Normal level", "20");
+    ASSERT_TRUE(Tap("ButtonPause"));
+    Wait(1);
+    launch("21");
+    bot.ClearBoard();
+    WalkWinChain(*this);
+    launch("20");
+    ASSERT_TRUE(Tap("ButtonPause"));
+    ASSERT_TRUE(Tap("PausePopup/Continue"));
+    bot.ClearBoard();
+    WalkWinChain(*this);
+    LeaveWinPopup(*this);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(LevelTools, TheSweepFindsNoErrorInTheShippedLevelsAndLeavesThePlayerAlone) {
     StartLevel(20);
     bot.MatchPair();
@@ -98,15 +123,18 @@ TEST_F(LevelTools, TheSweepReportsBrokenDataAndGoesOn) {
     WriteFile(assets + "/Shapes/Shape903.json", R"({"row":2000000000,"col":2,"datas":[0,0]})");
     WriteFile(assets + "/Levels/cfgLevels.json", R"({"LevelDataList":[{"shapeid":1},{"shapeid":901},{"shapeid":902},
         {"shapeid":903},{"shapeid":20,"atlasid":-1},{"shapeid":20}]})");
-    WriteFile(assets + "/Levels/cfgChallengeLevels.json", R"({"LevelDataList":[{"shapeid":20,"props":[1]}]})");
+    WriteFile(assets + "/Levels/cfgChallengeLevels.json", R"({"LevelDataList":[{"shapeid":20,"props":[1]},
+        {"shapeid":20,"atlasid":1}]})");
+    WriteFile(assets + "/Levels/cfgAtlas.json",
+              R"({"AtlasDataList":[{"packid":[1],"count":[8]},{"packid":[1],"count":[9999]}]})");
 
     Sweep();
     EXPECT_EQ(CountLogged("Level error!!!"), 2);
-    EXPECT_THAT(Errors(),
-                ElementsAre(HasSubstr("Level 2: its shape lacks 2 cells"), HasSubstr("Level 3: "),
-                            HasSubstr("Level 4: "), HasSubstr("Level 5: "), HasSubstr("Challenge level 1: ")));
-    EXPECT_EQ(CountLogged("Level sweep finished: 6 levels, 1 challenge level, 5 errors"), 1);
-    EXPECT_THAT(TextOf("Errors"), HasSubstr("5 errors"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Level 2: its shape lacks 2 cells"), HasSubstr("Level 3: "),
+                                      HasSubstr("Level 4: "), HasSubstr("Level 5: "), HasSubstr("Challenge level 1: "),
+                                      HasSubstr(" of 9999 pictures")));
+    EXPECT_EQ(CountLogged("Level sweep finished: 6 levels, 2 challenge levels, 6 errors"), 1);
+    EXPECT_THAT(TextOf("Errors"), HasSubstr("6 errors"));
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ TEST(EnumLists, NameTheMembersOfTypesThatExist) {
     EXPECT_EQ(BuiltInEnumTypeHelper::ToUniversalKey(BuiltInEnumType::RemoteConfigKey, 7), 460007);
     EXPECT_TRUE(ProjectSettings::GetType("sdk", "LogType"));
     EXPECT_FALSE(ProjectSettings::GetType("platform", "LogType"));
+    EXPECT_EQ(EnumList::GetName("BuiltInFunctionTestSdk", 3), "ShowAdsIds");
+    EXPECT_EQ(EnumList::GetName("ShowPopup", -1), "None");
+    EXPECT_EQ(EnumList::GetName("GameMode", 2), "ChallengeMode_2");
+    EXPECT_TRUE(ProjectSettings::GetType("game::Manager", "GameState"));
 
     const EnumList repeating(EnumInfo("Repeating", "a = 1, b, c = 1"));
     EXPECT_EQ(repeating.GetName(1), "a");

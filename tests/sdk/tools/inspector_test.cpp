@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "engine/time/time.h"
@@ -160,6 +161,19 @@ TEST_F(Inspector, AMalformedListIsLoggedAndStopsTheSpinner) {
     }
 }
 
+TEST_F(Inspector, AHostileListCannotForgeLinesOrFloodTheScreen) {
+    StartWithServer(R"([{"name":"a\nb","classes":[{"name":"org.twinpath.Ads","fields":["c\nd"]}]},{"name":")" +
+                    std::string(100'000, 'W') + R"("}])");
+    const auto results = Validate();
+    ASSERT_EQ(results.size(), 4U);
+    EXPECT_EQ(results[2].Name, "a b");
+    EXPECT_EQ(CountLogged(" , c d , True"), 1);
+    EXPECT_EQ(results[3].Name.size(), 200U);
+
+    EXPECT_FALSE(
+        LibRequiredData::fromJSONArray(R"([{"deps":[)" + Join(std::vector<std::string>(1000, "{}"), ",") + "]}]"));
+}
+
 TEST_F(Inspector, TheSpinnerTurnsInGameTimeWhileTheServerIsSilent) {
     StartWithServer("[]");
     server.Serve(kLookup, {.manner = LoopbackServer::Manner::Silent});
@@ -201,6 +215,8 @@ TEST_F(Inspector, ReadsTheManifestByType) {
     Start(R"({"device":{"manifest":null}})");
     EXPECT_TRUE(AndroidMetadataUtil::GetMetaData("key", true));
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("Error retrieving metadata 'key': ")));
+    EXPECT_FALSE(Validate()[1].IsValid);
+    EXPECT_EQ(CountLogged("GetDisabledAutoTrackingScreenFirebase err: the app has no manifest"), 1);
 }
 
 TEST_F(Inspector, FingerprintsTheCertificateOnOldAndNewSystems) {

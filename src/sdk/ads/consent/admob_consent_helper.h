@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/static.h"
 #include "platform/consent/consent_client.h"
 #include "platform/device/device_bridge.h"
@@ -14,18 +15,10 @@ namespace sdk {
 class AdmobConsentHelper {
 public:
     /// The TCF's purposes, by their numbers.
-    enum class DataUsagePurpose {
-        storeAndAccessInformationOnADevice = 1,
-        selectBasicAds,
-        createAPersonalisedAdsProfile,
-        selectPersonalisedAds,
-        createAPersonalisedContentProfile,
-        selectPersonalisedContent,
-        measureAdPerformance,
-        measureContentPerformance,
-        applyMarketResearchToGenerateAudienceInsights,
-        developAndImproveProducts,
-    };
+    NAMED_MEMBER_ENUM(DataUsagePurpose, storeAndAccessInformationOnADevice = 1, selectBasicAds,
+                      createAPersonalisedAdsProfile, selectPersonalisedAds, createAPersonalisedContentProfile,
+                      selectPersonalisedContent, measureAdPerformance, measureContentPerformance,
+                      applyMarketResearchToGenerateAudienceInsights, developAndImproveProducts);
 
     static constexpr int GOOGLE_ID = platform::tcf::kAdsVendorId;
     static constexpr const char* IABTCF_PURPOSE_CONSENTS = platform::tcf::kPurposeConsents;

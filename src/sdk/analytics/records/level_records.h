@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/core/enum_names.h"
 #include "sdk/analytics/integer_serializable_dictionary2.h"
 #include "sdk/analytics/parameter_value_retriever.h"
 #include "sdk/analytics/records/record_bases.h"
@@ -34,7 +35,7 @@ protected:
     static IntegerSerializableDictionary2& logDict();
 };
 
-enum class StartLevelType { New, Revive, NextPhase };
+NAMED_ENUM(StartLevelType, New, Revive, NextPhase);
 
 /// When it is sent, it counts a new start and sets the user properties "level" and "mode".
 struct VorelLogLevelStart final : Record<VorelLogLevelStart, VorelLogLevelStartEndBase> {

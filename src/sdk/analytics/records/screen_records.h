@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/enum_names.h"
 #include "sdk/analytics/records/record_bases.h"
 
 namespace sdk {
@@ -68,8 +69,8 @@ struct VorelLogClickIconShortcut final : Record<VorelLogClickIconShortcut, Vorel
 };
 
 struct VorelLogShowRate final : Record<VorelLogShowRate, VorelLogBasicMode> {
-    enum class ShowRateOpenBy { user, automatic };
-    enum class ShowRateAction { open, star_0, rate_now, other_star, star_5, star_4, close };
+    NAMED_MEMBER_ENUM(ShowRateOpenBy, user, automatic);
+    NAMED_MEMBER_ENUM(ShowRateAction, open, star_0, rate_now, other_star, star_5, star_4, close);
     /// What is sent for each action.
     static constexpr std::array convert{"open", "0_star", "rate_now", "other_star", "5_star", "4_star", "close"};
 

@@ -16,7 +16,7 @@ constexpr float kFontScaleStep = 0.2f;
 constexpr int kDpiFactorStep = 10;
 constexpr float kButtonsPerScreen = 40;
 constexpr float kLinesPadding = 10;
-constexpr std::array<Color, 5> kFontColors{
+constexpr std::array<Color, 5> fontColor{
     {{1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0.92156863f, 0.015686275f, 1}, {1, 0, 0, 1}, {0, 1, 1, 1}}};
 
 /// Of the screen as it is when a console is first drawn.
@@ -35,7 +35,7 @@ void ConsoleBase::OnCreate() {
 }
 
 void ConsoleBase::Nextcolor() {
-    color_ = (color_ + 1) % kFontColors.size();
+    color_ = (color_ + 1) % fontColor.size();
 }
 
 bool ConsoleBase::Button(std::string_view label) {
@@ -76,7 +76,9 @@ void ConsoleBase::LayOutLines() {
 
 void ConsoleBase::Resize(int steps) {
     FontScale += kFontScaleStep * static_cast<float>(steps);
+    FontScaleEditor += kFontScaleStep * static_cast<float>(steps);
     DpiScalingFactor += kDpiFactorStep * steps;
+    DpiScalingFactorEditor += static_cast<float>(kDpiFactorStep * steps);
     DropStyles();
 }
 
@@ -97,7 +99,7 @@ int ConsoleBase::FontSize() {
 const GuiStyle& ConsoleBase::LinesStyle() {
     if (!linesStyle_) {
         linesStyle_ = {.fontSize = FontSize(),
-                       .textColor = GUISkin ? GUISkin->textArea.textColor : kFontColors[color_],
+                       .textColor = GUISkin ? GUISkin->textArea.textColor : fontColor[color_],
                        .padding = kLinesPadding,
                        .wordWrap = true,
                        .stretchWidth = false,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/ui/gui.h"
 #include "sdk/prelude.h"
@@ -20,6 +21,9 @@ public:
     /// Divides the screen's density. It is read once, when the console is first drawn.
     int DpiScalingFactor = 100;
     float FontScale = 1;
+    /// Their counterparts for an authoring editor, which the size buttons keep in step.
+    float DpiScalingFactorEditor = 100;
+    float FontScaleEditor = 1;
     bool IsShow = false;
     /// Whether a closed console leaves a button that opens it.
     bool ShowButton = true;
@@ -36,6 +40,12 @@ protected:
     virtual void ClearLines() = 0;
     /// Comes between the first row of buttons and the last.
     virtual void LayOutOwnButtons() {}
+
+    // For a console that shows a request and its answer. Neither log console does.
+    static constexpr int MarginFix = 0;
+    std::string status_ = "Ready";
+    std::string lastResponse_;
+    Sprite lastResponsePicture_;
 
 private:
     void OnGui() override;

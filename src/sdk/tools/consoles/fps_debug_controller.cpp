@@ -1,5 +1,7 @@
 #include "sdk/tools/consoles/fps_debug_controller.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/host/device.h"
@@ -20,6 +22,8 @@ constexpr Color kLabelColor{0, 1, 0.5f, 1};
 // In hundredths of the screen's height.
 constexpr float kLabelHeight = 2;
 constexpr float kFontSize = 1.5f;
+/// Height to width. On a narrower screen the letters grow no further, or the line would run off its edge.
+constexpr float kNarrowestScreen = 16.f / 9;
 
 void SetCaption(const Ref<Button>& button, std::string caption) {
     if (Text* label = button ? button->Object().GetInChildren<Text>() : nullptr) label->text = std::move(caption);
@@ -37,7 +41,8 @@ void FpsDebugController::OnStart() {
     ShowTargetFrameRate();
     ShowVSyncCount();
     labelSize_ = {Screen::Width(), Screen::Height() * kLabelHeight / 100};
-    style_ = {.fontSize = static_cast<int>(Screen::Height() * kFontSize / 100), .textColor = kLabelColor};
+    const float height = std::min(Screen::Height(), Screen::Width() * kNarrowestScreen);
+    style_ = {.fontSize = static_cast<int>(height * kFontSize / 100), .textColor = kLabelColor};
 }
 
 void FpsDebugController::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -14,10 +15,12 @@ namespace sdk {
 class AndroidMetadataUtil {
 public:
     /// T is `std::string`, `bool`, `int` or `float`. An entry that is missing or of another type gives the default.
+    /// So does a manifest that cannot be read, which is logged and told in `reason`.
     template <class T>
-    [[nodiscard]] static T GetMetaData(std::string_view key, T defaultValue = {}) {
+    [[nodiscard]] static T GetMetaData(std::string_view key, T defaultValue = {}, std::string* reason = nullptr) {
         const auto entry = platform::Bridge().MetaData(key);
         if (entry.Failed()) Log::Error("Error retrieving metadata '{}': {}", key, entry.error);
+        if (reason) *reason = entry.error;
         const T* value = std::get_if<T>(&entry.value);
         return value ? *value : defaultValue;
     }

@@ -1,5 +1,7 @@
 #include "sdk/tools/inspector/lib_required_data.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
@@ -8,6 +10,24 @@
 
 namespace sdk {
 namespace {
+
+/// Each is a row of the overlay, and they are all made in one frame.
+constexpr std::size_t kMostLibraries = 1000;
+constexpr std::size_t kLongestName = 200;
+
+/// Names go to the log and the screen, where a line break would pass for another entry and an endless one show nothing.
+std::string OneShortLine(const std::string& name) {
+    std::string line = name.substr(0, kLongestName);
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' '; }, ' ');
+    return line;
+}
+
+std::size_t CountWithDependencies(const std::vector<LibRequiredData>& libraries) {
+    std::size_t count = libraries.size();
+    for (const LibRequiredData& library : libraries) count += CountWithDependencies(library.deps);
+    return count;
+}
 
 /// Brings the list into the one form that the records read: keys in lower case, and every field item an object.
 Json Normalized(const Json& value, std::string_view key = {}) {
@@ -19,11 +39,12 @@ Json Normalized(const Json& value, std::string_view key = {}) {
         }
         return object;
     }
+    if (value.is_string()) return OneShortLine(value.get_ref<const std::string&>());
     if (!value.is_array()) return value;
     Json list = Json::array();
     for (const Json& item : value) {
         const bool isBareName = key == "fields" && item.is_string();
-        list.push_back(isBareName ? Json{{"name", item}, {"isBareName", true}} : Normalized(item));
+        list.push_back(isBareName ? Json{{"name", Normalized(item)}, {"isBareName", true}} : Normalized(item));
     }
     return list;
 }
@@ -49,7 +70,12 @@ void LibRequiredData::Describe(JsonFields& field) {
 std::optional<std::vector<LibRequiredData>> LibRequiredData::fromJSONArray(std::string_view json, std::string* reason) {
     const Json list = ParseJson(json, reason);
     if (list.is_discarded()) return std::nullopt;
-    return FromJson<std::vector<LibRequiredData>>(DumpJson(Normalized(list)), reason);
+    auto libraries = FromJson<std::vector<LibRequiredData>>(DumpJson(Normalized(list)), reason);
+    if (libraries && CountWithDependencies(*libraries) > kMostLibraries) {
+        if (reason) *reason = "it has too many libraries";
+        return std::nullopt;
+    }
+    return libraries;
 }
 
 }  // namespace sdk

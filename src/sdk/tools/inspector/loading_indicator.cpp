@@ -9,17 +9,15 @@
 namespace sdk {
 namespace {
 
-/// Degrees a second.
-constexpr float kRotationSpeed = 200;
 constexpr Vec2 kSquareSize{100, 100};
 constexpr const char* kSquare =
     R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96"><rect width="96" height="96" fill="#ff6c25"/></svg>)";
 
 Static<Ref<RoutineRunner>> runner;
 
-Routine Rotate(Ref<SceneObject> square) {
+Routine Rotate(Ref<SceneObject> square, float speed) {
     while (square) {
-        square->SetRotation(square->Rotation() + kRotationSpeed * Time::DeltaTime());
+        square->SetRotation(square->Rotation() + speed * Time::DeltaTime());
         co_await NextFrame();
     }
 }
@@ -43,7 +41,7 @@ LoadingIndicatorWithoutComponent::LoadingIndicatorWithoutComponent()
 }
 
 void LoadingIndicatorWithoutComponent::StartLoading() {
-    if (!rotation_.IsRunning()) rotation_ = RoutineRunner::Instance().StartRoutine(Rotate(imageObject_));
+    if (!isLoading()) rotation_ = RoutineRunner::Instance().StartRoutine(Rotate(imageObject_, rotationSpeed));
 }
 
 void LoadingIndicatorWithoutComponent::StopLoading() {

@@ -22,6 +22,10 @@ public:
     void StartLoading();
     /// Takes the square away for good.
     void StopLoading();
+    [[nodiscard]] bool isLoading() const { return rotation_.IsRunning(); }
+
+    /// Degrees a second; read as the turning starts.
+    float rotationSpeed = 200;
 
 private:
     Ref<SceneObject> canvasObject_;

@@ -83,8 +83,9 @@ int CreateItem(SceneObject& content, const Result& result, int row, int level) {
                                            Screen::Width(), Screen::Height(), Screen::DotsPerInch(),
                                            PointText(item.AnchorMin()), PointText(item.AnchorMax())));
     int under = 0;
-    for (const Result& dependency : result.deps)
+    for (const Result& dependency : result.deps) {
         under += 1 + CreateItem(content, dependency, row + under + 1, level + 1);
+    }
     return under;
 }
 

@@ -90,7 +90,11 @@ Routine GetRequiredData(std::optional<std::string>& text) {
 }
 
 bool IsScreenTrackingDisabled() {
-    return !AndroidMetadataUtil::GetMetaData("google_analytics_automatic_screen_reporting_enabled", true);
+    std::string reason;
+    const bool isEnabled =
+        AndroidMetadataUtil::GetMetaData("google_analytics_automatic_screen_reporting_enabled", true, &reason);
+    if (!reason.empty()) VorelSdkInspector::LogInfo("GetDisabledAutoTrackingScreenFirebase err: " + reason);
+    return !isEnabled;
 }
 
 void LogResults(const std::vector<Result>& results) {

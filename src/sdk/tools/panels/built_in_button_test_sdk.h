@@ -19,6 +19,8 @@ public:
     static void ShowStatistic();
 
     BuiltInFunctionTestSdk Enum = BuiltInFunctionTestSdk::FillTestAds;
+    /// An argument for the action; none takes one so far.
+    int value = 0;
 
 private:
     void OnCreate() override;

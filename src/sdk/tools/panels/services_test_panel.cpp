@@ -23,6 +23,7 @@ template <class AdRecord>
 AdRecord TestRecord(std::string_view format) {
     AdRecord record;
     record.level = 1;
+    record.mode = "classic";
     record.placement = fmt::format("MO:IAA:{}:dc_test", format);
     record.lastPlacement = fmt::format("lastPlacement:test:{}", format);
     record.location = "location";

@@ -39,6 +39,10 @@ public:
     Ref<Image> nativeAdIcon;
     Ref<SceneObject> clickableAd;
 
+    /// The SDK log's view beside the pages, which runs by itself.
+    Ref<Text> logText;
+    Ref<SceneObject> logPanel;
+
 private:
     void OnStart() override;
     void OnKernelLoaded() override;
