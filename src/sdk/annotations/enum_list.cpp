@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "sdk/annotations/built_in_enum_type.h"
 #include "sdk/kernel/runtime_types.h"
 #include "sdk/widgets/sdk_extenstions.h"
 
 // An enumeration registers itself where it is included. No scene uses these, but an editor must find theirs.
 #include "sdk/annotations/test_conditional.h"
+#include "sdk/attribution/user_segment.h"
 #include "sdk/utilities/notifications.h"
 
 namespace sdk {
@@ -15,8 +18,7 @@ namespace sdk {
 const EnumInfo* FindEnumeration(std::string_view name, std::optional<std::string_view> nameSpace) {
     for (const DeclaredEnum* declared : DeclaredEnum::All()) {
         if (declared->name != name) continue;
-        if (!nameSpace || FullTypeName(declared->type) == std::string(*nameSpace) + "::" + declared->name)
-            return declared;
+        if (!nameSpace || FullTypeName(declared->type) == fmt::format("{}::{}", *nameSpace, name)) return declared;
     }
     return nullptr;
 }

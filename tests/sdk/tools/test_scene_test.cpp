@@ -146,6 +146,14 @@ TEST_F(SdkTestScene, StepsTheFrameRateAndReadsItOut) {
     EXPECT_EQ(Gui::Widgets().front().text, "16.7 ms (60 fps)/targetFR=60/vSyncCount=1/refresh-rate=60");
 }
 
+TEST_F(SdkTestScene, TheReadoutGrowsNoLargerOnANarrowScreen) {
+    Open("Ads");
+    Resize(540, 1170);
+    ASSERT_TRUE(Tap("TabFrames"));
+    Step();
+    EXPECT_EQ(Gui::Widgets().front().style.fontSize, 14);
+}
+
 TEST_F(SdkTestScene, LetsTimeRunAgainWhenItsWidgetsAreLeft) {
     Open("Widgets");
     Press("Rate-us popup");
