@@ -28,11 +28,14 @@ public:
     /// Taps both tiles, whether or not they can be joined.
     void Tap(const Pair& pair);
 
+    /// The tutorial's pair, else the bomb card's when it can be joined, else the first found.
+    [[nodiscard]] static std::optional<Pair> ChoosePair();
+    /// Taps what a tutorial's dialog or highlight asks for, if anything.
+    void FollowTutorial();
     /// Waits until the board takes touches, doing on the way what a tutorial's dialogs and highlights ask.
     /// False when the level ends first, or nothing happens for a long time.
     bool WaitForTurn();
-    /// Plays one pair: the tutorial's, else the bomb card's when it can, else the first it finds. Waits for the
-    /// automatic shuffle when there is none. False as for `WaitForTurn`.
+    /// Plays the pair it chooses, and waits for the automatic shuffle when there is none. False as for `WaitForTurn`.
     bool MatchPair();
     /// Plays until the last tile of the last layer has gone. False when the level is lost or gets stuck.
     bool ClearBoard();
@@ -41,9 +44,6 @@ public:
     double pace = 0;
 
 private:
-    void FollowTutorial();
-    [[nodiscard]] static std::optional<Pair> ChoosePair();
-
     Harness& harness_;
 };
 

@@ -160,7 +160,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(std::string_view path) {
     std::string reason = "it needs a list of pictures";
     const Json pack = ParseJson(*text, &reason);
     const Json& pictures = Member(pack, "pictures");
-    if (!pictures.is_array() || !std::all_of(pictures.begin(), pictures.end(), std::mem_fn(&Json::is_string))) {
+    const auto isNameless = [](const Json& picture) { return TextOf(picture).empty(); };
+    if (!pictures.is_array() || std::any_of(pictures.begin(), pictures.end(), isNameless)) {
         Log::Error("Cannot load the picture pack {}: {}", path, reason);
         return nullptr;
     }

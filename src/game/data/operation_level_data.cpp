@@ -27,10 +27,21 @@ Root Parse(std::string_view json, std::string_view what) {
     return {};
 }
 
+/// For a table without which no level can be played: a fault in it ends the program.
+template <class Root, class Record>
+Root LoadVital(std::string_view path, std::vector<Record> Root::*records) {
+    std::string reason = "it has no records";
+    const auto text = ReadFile(Resources::FileOf(path, ".json"), &reason);
+    auto root = text ? FromJson<Root>(*text, &reason) : std::nullopt;
+    if (root && !((*root).*records).empty()) return std::move(*root);
+    Application::Fail(fmt::format("Can't read {}.json, which the game cannot do without: {}", path, reason));
+    return {};
+}
+
 }  // namespace
 
 LevelDataNewWrapper OperationLevelData::LoadAllLevels() {
-    return LevelDataNewStringConvertLevelDataWrapper(Read("Levels/cfgLevels"));
+    return LoadVital("Levels/cfgLevels", &LevelDataNewWrapper::LevelDataList);
 }
 
 LevelDataNewWrapper OperationLevelData::LoadAllChallengeLevels() {
@@ -38,7 +49,7 @@ LevelDataNewWrapper OperationLevelData::LoadAllChallengeLevels() {
 }
 
 AtlasDataWrapper OperationLevelData::LoadAtlasData() {
-    return AtlasDataStringConvertAtlasDataWrapper(Read("Levels/cfgAtlas"));
+    return LoadVital("Levels/cfgAtlas", &AtlasDataWrapper::AtlasDataList);
 }
 
 TaskDataWrapper OperationLevelData::LoadTaskData() {

@@ -1,6 +1,7 @@
 #pragma once
 
-/// Loads the built-in tables. One that is missing or does not parse is a logged error and has no records.
+/// Loads the built-in tables. One that is missing or does not parse is a logged error and has no records; when it
+/// is the level table or the atlas table, it also ends the program.
 
 #include <string_view>
 

@@ -3,6 +3,14 @@
 #include "engine/storage/json_record.h"
 
 namespace game {
+namespace {
+
+// Far beyond any sound record. They keep sums from overflowing and a land's list of levels within memory.
+constexpr int kLongestTime = 24 * 60 * 60;
+constexpr int kHighestScore = 1'000'000;
+constexpr int kHighestLevel = 100'000;
+
+}  // namespace
 
 void LevelDataNew::Describe(JsonFields& field) {
     field("id", id)("atlasid", atlasid)("shapeid", shapeid)("time", time);
@@ -10,6 +18,8 @@ void LevelDataNew::Describe(JsonFields& field) {
     field("down", down)("left", left)("right", right)("score", score);
     field("movenum", movenum)("props", props)("multilayer", multilayer)("recover", recover);
     field("difficulty", difficulty)("movement", movement);
+    time = std::clamp(time, 0, kLongestTime);
+    score = std::clamp(score, 0, kHighestScore);
 }
 
 void ShapeData::Describe(JsonFields& field) {
@@ -32,6 +42,8 @@ void ChestData::Describe(JsonFields& field) {
 
 void StarMapData::Describe(JsonFields& field) {
     field("id", id)("min", min)("max", max)("name", name);
+    min = std::clamp(min, 1, kHighestLevel);
+    max = std::clamp(max, 0, kHighestLevel);
 }
 
 void ChallengeData::Describe(JsonFields& field) {

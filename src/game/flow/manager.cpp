@@ -58,6 +58,7 @@ void Manager::OnStart() {
     if (!Prefs::HasKey(PlayerData::prefKeyIsFirstSession)) {
         FirstSessionAction();
     } else if (GameDefine::ENABLE_PLAY_GAME_NOW) {
+        RecallBorrowedRecord();
         DropUnplayableSave();
         PlayerData& player = *PlayerData::Instance();
         const CurrentLevelData& saved = player.CurrentUserLevel();

@@ -126,6 +126,8 @@ private:
     [[nodiscard]] const LevelDataNew* NormalRecord(int levelID) const;
     /// Takes a record's shape and atlas. False, with a logged error, when they cannot be played.
     [[nodiscard]] bool LoadBoardData(const LevelDataNew& record);
+    /// A board saved past the table's end was dealt from whichever record had been loaded last: finds one that it fits.
+    void RecallBorrowedRecord();
     void DropUnplayableSave();
     void BuildBoard(int number, const LevelDataNew& record, bool secondLayer);
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/log.h"
 #include "game/board/board_plan.h"
 #include "game/board/factory_image.h"
@@ -76,6 +78,18 @@ const LevelDataNew* Manager::NormalRecord(int levelID) const {
     if (levelID < GameDefine::LAST_LEVEL_ID || levels.empty()) return EntryAt(levels, std::max(levelID, 0) - 1);
     // Level 1's shape holds pictures instead of cell codes, so it cannot stand in for another level.
     return lastNormalRecord_ && lastNormalRecord_ != &levels.front() ? lastNormalRecord_ : &levels.back();
+}
+
+void Manager::RecallBorrowedRecord() {
+    const CurrentLevelData& saved = PlayerData::Instance()->CurrentUserLevel();
+    if (!saved.hasData || saved.levelID < GameDefine::LAST_LEVEL_ID) return;
+    const auto& levels = tables_.levelDataWrapper.LevelDataList;
+    std::set<int> shapesTried;
+    const auto found = std::find_if(levels.rbegin(), levels.rend(), [&](const LevelDataNew& record) {
+        return shapesTried.insert(record.shapeid).second &&
+               !FaultOf(saved, OperationLevelData::LoadShapeData(record.shapeid));
+    });
+    if (found != levels.rend()) lastNormalRecord_ = &*found;
 }
 
 void Manager::DropUnplayableSave() {

@@ -72,9 +72,13 @@ Routine UIPopupDailyGift::ScrollToDay(int day) {
 }
 
 void UIPopupDailyGift::OnCLick() {
-    DailyGiftManager::Instance()->ClaimPrize();
+    DailyGiftManager& gifts = *DailyGiftManager::Instance();
     // A clock set back can take the gift away while it is on offer, and this button is the only way out.
-    if (!Popups().GetPopup(PopupKind::ReceiveDailyGiftRew)->Object().IsActiveSelf()) HidePopup(true);
+    if (gifts.AvailableReward() > 0) {
+        gifts.ClaimPrize();
+    } else {
+        HidePopup(true);
+    }
 }
 
 }  // namespace game

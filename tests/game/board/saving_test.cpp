@@ -2,6 +2,7 @@
 #include "engine/storage/json_record.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
+#include "game/data/game_define.h"
 
 namespace game {
 namespace {
@@ -73,6 +74,16 @@ TEST_F(Saving, HomeKeepsTheBoardAndRestartStartsAfresh) {
     Wait(1);
     EXPECT_EQ(TileCount(), tiles);
     EXPECT_EQ(TextOf("TimeUI2"), "1:10");
+}
+
+TEST_F(Saving, ALevelPastTheTableComesBackWhicheverBoardItBorrowed) {
+    StartLevel(4);
+    StartLevel(GameDefine::LAST_LEVEL_ID);
+    bot.MatchPair();
+    const rules::Grid grid = Board().Map();
+    LaunchGame();
+    EXPECT_EQ(Board().Map().Values(), grid.Values());
+    EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
 TEST_F(Saving, ABoardThatCannotBePlayedIsDroppedAlone) {

@@ -153,6 +153,7 @@ TEST_F(DailyGift, SettingTheClockBackDoesNotTrapThePlayerInThePopup) {
     ASSERT_TRUE(Tap("DailyGiftPopup/Open"));
     EXPECT_TRUE(WaitUntil([] { return CanTap("PanelMainMenu/Play"); }));
     EXPECT_EQ(Owned(), before);
+    EXPECT_EQ(Errors(), std::vector<std::string>());
 }
 
 }  // namespace
