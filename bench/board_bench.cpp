@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include "cases.h"
+#include "engine/render/frame.h"
 #include "figures.h"
 #include "game/board/item.h"
 #include "game/board/ray_probe.h"
@@ -50,6 +51,7 @@ void LoadAndDraw(support::Harness& game, int level) {
     Manager::Instance()->StartLevel(level);
     for (const auto& item : ControllerLevel::Instance()->ItemList()) item->Reset();
     game.Step();
+    std::ignore = CaptureFrame();
 }
 
 /// Wins each level up to `last`, and takes the popups and ads that lead to the next. Returns the heap then in use, in

@@ -32,7 +32,8 @@ double StatusMegabytes(std::string_view field) {
 }
 
 void Print(std::string_view what, double value, std::string_view unit, std::string_view limit, bool isKept) {
-    fmt::print(output, "  {:<58}{:>9.3g} {:<8}{}{}\n", what, value, unit, limit, isKept ? "" : "   MISSED");
+    const int decimals = std::abs(value) < 10 ? 3 : 1;
+    fmt::print(output, "  {:<58}{:>9.{}f} {:<8}{}{}\n", what, value, decimals, unit, limit, isKept ? "" : "   MISSED");
     std::fflush(output);
     areLimitsKept = areLimitsKept && isKept;
 }

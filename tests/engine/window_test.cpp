@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/device.h"
 #include "engine/host/window_host.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "support/app_test.h"
 
@@ -53,6 +54,22 @@ TEST_F(WindowTest, TheFrameThatBringsAResizeIsLaidOutForIt) {
     application->Frame();
     EXPECT_EQ(Screen::Size(), Vec2(600, 400));
     EXPECT_EQ(canvas.Position(), Vec2(300, 200));
+}
+
+TEST_F(WindowTest, AScreenLongStillShowsAChangeWithinThreeFramesAndThenEveryFrame) {
+    auto& camera = SceneObject::Create("Camera").Add<Camera>();
+    const auto shows = [&](Color color, int frames) {
+        camera.backgroundColor = color;
+        while (frames-- > 0) application->Frame();
+        const auto* corner = static_cast<const Pixel*>(SDL_GetWindowSurface(SDL_GetWindowFromID(1))->pixels);
+        return (*corner | ToPixel(kBlack)) == ToPixel(color);
+    };
+    for (const int stillFrames : {30, 31, 32}) {
+        ASSERT_TRUE(shows(kBlack, stillFrames));
+        EXPECT_TRUE(shows(kWhite, 3));
+        EXPECT_TRUE(shows(kBlack, 1));
+        EXPECT_TRUE(shows(kWhite, 1));
+    }
 }
 
 TEST_F(WindowTest, NothingSoundsWhileMinimisedAndNothingEndedComesBack) {

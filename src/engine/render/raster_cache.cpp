@@ -18,7 +18,7 @@ constexpr int kLargeArea = 200'000;
 /// The stand-in for such a raster has about this many.
 constexpr float kPreviewArea = 30'000;
 /// Once a frame has spent this long on rasters, the rest arrive a frame or two late.
-constexpr double kSecondsPerFrame = 0.012;
+constexpr double kSecondsPerFrame = 0.008;
 /// A close raster is this many times the size shown. Plain bilinear filtering holds up to twice.
 constexpr float kCloseFrom = 0.92f;
 constexpr float kCloseTo = 1.8f;
