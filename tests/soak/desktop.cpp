@@ -44,6 +44,7 @@ int Difference(engine::Pixel a, engine::Pixel b) {
 
 Process::Process(const std::vector<std::string>& command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     id_ = fork();
@@ -101,11 +102,14 @@ void Await(std::string_view what, const std::function<bool()>& done) {
 }
 
 Desktop::Desktop() {
-    // The server picks a free display, and writes its number here once it takes clients.
+    // The server picks a free display, and writes its number here once it takes clients. It would complain
+    // of each one that is taken.
     std::array<int, 2> ends{};
     Require(pipe(ends.data()) == 0, "cannot make a pipe");
-    server_.emplace(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]), "-nolisten", "tcp",
-                                             "-screen", "0", fmt::format("{}x{}x24", kWindowSize.x, kWindowSize.y)});
+    server_.emplace(
+        std::vector<std::string>{"sh", "-c",
+                                 fmt::format("exec Xvfb -displayfd {} -nolisten tcp -screen 0 {}x{}x24 2>/dev/null",
+                                             ends[1], kWindowSize.x, kWindowSize.y)});
     close(ends[1]);
     std::string name = ":";
     for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) name += digit;

@@ -23,7 +23,7 @@ using namespace engine;
 class Session : public support::Harness {
 public:
     explicit Session(std::uint64_t seed) { host.seed = seed; }
-    ~Session();
+    ~Session() override;
 
     /// Has the next launch start as a player who has won every level up to `best`; `more` stores whatever else.
     void ComeBackAfterLevel(int best, std::function<void()> more = {});

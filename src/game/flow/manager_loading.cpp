@@ -95,7 +95,9 @@ void Manager::RecallBorrowedRecord() {
 void Manager::DropUnplayableSave() {
     const CurrentLevelData& saved = PlayerData::Instance()->CurrentUserLevel();
     if (!saved.hasData) return;
-    const LevelDataNew* record = saved.levelID > 1 ? NormalRecord(saved.levelID) : nullptr;
+    // Past the table any number would find a record, and its win would make it the best level.
+    const int highest = std::max(GameDefine::LAST_LEVEL_ID, PlayerData::Instance()->FrontierLevelID());
+    const LevelDataNew* record = saved.levelID > 1 && saved.levelID <= highest ? NormalRecord(saved.levelID) : nullptr;
     const auto fault =
         record ? FaultOf(saved, OperationLevelData::LoadShapeData(record->shapeid)) : "no such level is ever saved";
     if (!fault) return;

@@ -26,7 +26,7 @@ void MapManager::Init(const StarMapDataWrapper& starMapDataWrapper) {
 
 void MapManager::RefreshMapUI() {
     const StarMapData* land = Manager::Instance()->GetStarMapData(PlayerData::Instance()->BestLevelFinishID());
-    if (const auto* view = land ? EntryAt(uILandViews, land->id - 1) : nullptr) {
+    if (const auto* view = land ? EntryAt(uILandViews, SaturatingAdd(land->id, -1)) : nullptr) {
         scrollRectMap->CenterOnItem((*view)->Object());
     }
     UpdateTopUI();

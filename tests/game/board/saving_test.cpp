@@ -95,6 +95,7 @@ TEST_F(Saving, ABoardThatCannotBePlayedIsDroppedAlone) {
         [](CurrentLevelData& level) { std::ranges::fill(level.datas, -1); },
         [](CurrentLevelData& level) { level.spriteSaveList[0].sID = 500; },
         [](CurrentLevelData& level) { level.levelID = -7; },
+        [](CurrentLevelData& level) { level.levelID = 1'000'000; },
     };
     StartLevel(kPlainLevel);
     const int tiles = TileCount();
