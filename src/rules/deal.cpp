@@ -15,8 +15,8 @@ std::vector<int> DealPictures(int tileCount, int pictureCount, const Chance& cha
     if (tileCount <= 0 || pictureCount <= 0) return {};
 
     const int groups = tileCount / kGroupSize;
-    std::vector<int> pictures;
-    for (int i = 0; i < std::max(groups, pictureCount); ++i) pictures.push_back(i % pictureCount);
+    std::vector<int> pictures(std::max(groups, pictureCount));
+    for (int i = 0; i < std::ssize(pictures); ++i) pictures[i] = i % pictureCount;
     Shuffle(pictures, chance);
 
     std::vector<int> ids;

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 
 class Program : public support::AppTest {
 protected:
-    int Run(std::vector<std::string> flags) {
+    int Run(const std::vector<std::string>& flags) {
         std::vector<const char*> arguments{"twinpath"};
         for (const std::string& flag : flags) arguments.push_back(flag.c_str());
         testing::internal::CaptureStdout();

@@ -209,7 +209,7 @@ TEST_F(Drawing, TextHasItsOutlineAndTagsColourOnlyTheirContent) {
     text.color = Color::Hex(0xff0000);
     Capture();
     EXPECT_EQ(At(0, 0), kGreen);
-    EXPECT_NEAR(Count(kRed), 2 * Count(kGreen), Count(kGreen) / 3);
+    EXPECT_NEAR(Count(kRed), 2 * Count(kGreen), Count(kGreen) / 3.0);
     EXPECT_GT(Count(kBlue), 500);
     EXPECT_NEAR(Inked().top + Inked().bottom, 2 * kHalfScreen, 2);
 

@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         Launch([this] { object = SceneObject::Create("object"); });
     }
-    std::function<void()> Note(std::string text) {
+    std::function<void()> Note(const std::string& text) {
         return [this, text] { notes.push_back(text); };
     }
     Routine NoteAfter(engine::Wait wait, std::string text) {

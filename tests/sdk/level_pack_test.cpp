@@ -146,7 +146,7 @@ TEST_F(LevelPack, AFileCanChooseOnlyAmongTheSubtypesRegisteredForWhatIsAsked) {
     ASSERT_TRUE(timed);
     EXPECT_EQ(timed->seconds, 90);
 
-    const auto builtIn = std::make_shared<Level>();
+    auto builtIn = std::make_shared<Level>();
     for (const char* name : {"gift", "broken", "missing"}) {
         EXPECT_EQ(Kernel::Resolve<DownloadLevelManager>()->GetData<Level>(name, [&](auto) { return builtIn; }),
                   builtIn);

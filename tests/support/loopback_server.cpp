@@ -28,7 +28,7 @@ struct LoopbackServer::State {
         if (reply.manner == Manner::Silent) stopping.wait(lock, [this] { return stopped; });
 
         response.status = reply.status;
-        for (const auto& [name, value] : reply.headers) response.set_header(name.c_str(), value);
+        for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         if (reply.manner != Manner::CutOff) {
             response.set_content(reply.body, kContentType);
             return;

@@ -124,7 +124,7 @@ private:
     static constexpr float kHeartReach = 0.82F;
 
     [[nodiscard]] std::string Marks(Pattern pattern) const {
-        const std::string plain = Patch(heart_, 1, ground_);
+        std::string plain = Patch(heart_, 1, ground_);
         switch (pattern) {
             case Pattern::Eyes:
                 return plain + Dot(heart_, 12, marks_) + Dot(heart_, 7, kInk) + Dot(heart_ - 2.F, 2.2F, "#ffffff");

@@ -67,6 +67,7 @@ std::string AtlasTable::Json() const {
 
 std::string LevelsJson(const std::vector<Level>& levels, AtlasTable& atlases) {
     std::vector<std::string> records;
+    records.reserve(levels.size());
     for (const Level& level : levels) {
         records.push_back(LevelRecord(static_cast<int>(records.size()) + 1, level, atlases.PositionOf(level)));
     }
@@ -75,6 +76,7 @@ std::string LevelsJson(const std::vector<Level>& levels, AtlasTable& atlases) {
 
 std::string ChallengesJson(const std::vector<Challenge>& challenges) {
     std::vector<std::string> records;
+    records.reserve(challenges.size());
     for (const auto& [hellMode, levelIds] : challenges) {
         records.push_back(fmt::format(R"({{"id":{},"isHellMode":{},"lvNum":{},"lvIds":"{}"}})", records.size() + 1,
                                       hellMode ? 1 : 0, levelIds.size(), fmt::join(levelIds, "|")));
@@ -86,8 +88,8 @@ std::string ShapeJson(const Shape& shape) {
     const rules::Grid& cells = shape.cells;
     std::vector<std::string> rows;
     for (int y = 0; y < cells.Rows(); ++y) {
-        std::vector<int> codes;
-        for (int x = 0; x < cells.Columns(); ++x) codes.push_back(CellCode(shape, cells.At({x, y})));
+        std::vector<int> codes(cells.Columns());
+        for (int x = 0; x < cells.Columns(); ++x) codes[x] = CellCode(shape, cells.At({x, y}));
         rows.push_back(fmt::format("{}", fmt::join(codes, ",")));
     }
     // `row` is the length of a row, so the number of columns.

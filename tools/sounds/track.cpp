@@ -70,7 +70,7 @@ private:
 
 Track::Track(double seconds, Ending ending) : samples_(ToFrames(seconds) * kChannels), ending_(ending) {}
 
-void Track::Add(double start, Voice voice, double gain, double pan) {
+void Track::Add(double start, const Voice& voice, double gain, double pan) {
     const std::array<double, kChannels> sides{std::sqrt(1 - pan), std::sqrt(1 + pan)};
     for (size_t step = 0; step < ToFrames(voice.seconds); ++step) {
         const size_t frame = ToFrames(start) + step;

@@ -23,7 +23,7 @@ public:
     explicit Track(double seconds, Ending ending = Ending::FadeOut);
 
     /// `pan` runs from -1 (left) to 1 (right).
-    void Add(double start, Voice voice, double gain = 1, double pan = 0);
+    void Add(double start, const Voice& voice, double gain = 1, double pan = 0);
 
     /// Adds the echoes of a small room, `wet` times as strong as the sound itself.
     void Reverberate(double wet);

@@ -48,8 +48,9 @@ Vec2 PairOf(const Json& value, Vec2 fallback = {}) {
     return isPair ? Vec2(value[0].get<float>(), value[1].get<float>()) : fallback;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the signature is that of the readers which keep the text.
 std::shared_ptr<const Art> Compose(std::string text, std::string& reason) {
-    const Json description = ParseJson(std::move(text), &reason);
+    const Json description = ParseJson(text, &reason);
     if (description.is_discarded()) return nullptr;
     const Vec2 size = PairOf(Member(description, "size"));
     if (size.x <= 0 || size.y <= 0 || !Member(description, "layers").is_array()) {

@@ -28,11 +28,11 @@ Popup& AddPopup(game::UIPopupController& popups, game::PopupKind kind, std::stri
 
 /// The standard sliding popup. Build on its `popupContent`, a `kit::Card` named "Card".
 template <class Popup>
-Popup& AddSlidingPopup(game::UIPopupController& popups, game::PopupKind kind, std::string name, std::string title,
-                       Vec2 size, kit::Tone ribbon = kit::Tone::Danger) {
+Popup& AddSlidingPopup(game::UIPopupController& popups, game::PopupKind kind, std::string name,
+                       const std::string& title, Vec2 size, kit::Tone ribbon = kit::Tone::Danger) {
     auto& popup = AddPopup<Popup>(popups, kind, std::move(name));
     popup.popupContent =
-        kit::Card(popup.Object(), "Card", std::move(title), kit::At({0, game::UIPopupBase::kAwayY}, size), ribbon);
+        kit::Card(popup.Object(), "Card", title, kit::At({0, game::UIPopupBase::kAwayY}, size), ribbon);
     return popup;
 }
 

@@ -28,8 +28,8 @@ struct Look {
 /// `count` rows side by side.
 std::vector<Vec2> Line(int count, float y) {
     const float pitch = kRowSize.x + (count < 4 ? 50.f : 20.f);
-    std::vector<Vec2> positions;
-    for (int i = 0; i < count; ++i) positions.emplace_back(pitch * static_cast<float>(2 * i - count + 1) / 2, y);
+    std::vector<Vec2> positions(count);
+    for (int i = 0; i < count; ++i) positions[i] = {pitch * static_cast<float>(2 * i - count + 1) / 2, y};
     return positions;
 }
 

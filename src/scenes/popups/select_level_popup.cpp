@@ -14,7 +14,7 @@ using game::UISelectLevelPopup;
 constexpr float kColumnPitch = 152;
 
 game::UISelectLevelItem& AddLevelItem(SceneObject& row, int column) {
-    const float x = static_cast<float>(column - UISelectLevelPopup::numberOfCellsPerRow / 2) * kColumnPitch;
+    const float x = static_cast<float>(2 * column + 1 - UISelectLevelPopup::numberOfCellsPerRow) / 2 * kColumnPitch;
     Button& button = TextButton(row, "Item" + std::to_string(column + 1), "", Tone::Second, At({x, 16}, {138, 144}));
     auto& item = button.Object().Add<game::UISelectLevelItem>();
     button.onClick.Wire(item, &game::UISelectLevelItem::OnButtonClick);

@@ -43,8 +43,9 @@ void DrawBomb(SceneObject& picture) {
 
 void DrawHammer(SceneObject& picture) {
     constexpr float kRow = kPitch / 2;
-    Picture(MockTile(picture, "🌽", {-kPitch - 40, 0}, kTile), "Hammer", "Graphics/UI/hammer",
-            At(kBadgeCorner * kTile, {110, 110}));
+    SceneObject& tile = MockTile(picture, "🌽", {-kPitch - 40, 0}, kTile);
+    Picture(tile, "Badge", TileFace(Tone::Second), At(kBadgeCorner * kTile, {84, 84}));
+    Picture(tile, "Hammer", "Graphics/UI/hammer", At(kBadgeCorner * kTile, {88, 88}));
     Picture(picture, "Arrow", Symbol(Glyph::Back), At({0, 0}, {100, 100})).Object().SetRotation(180);
     for (const float y : {-kRow, kRow}) {
         Picture(MockTile(picture, "🍍", {kPitch + 40, y}, kTile), "Smash", "💥", At(kBadgeCorner * kTile, {90, 90}));

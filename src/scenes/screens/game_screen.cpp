@@ -124,7 +124,7 @@ void AddBottomBar(GameBar& bar, SceneObject& root) {
     SceneObject& bottom = Group(spacer, "PanelBottom", {{}, {0, kBottomHeight}, kTopLeft, kTopRight, kBottom});
     bar.panelBottom = bottom;
 
-    using enum GameBar::Booster;
+    using enum game::ControllerLevel::InGameBoostType;
     AddBooster(bottom, Hint, "ButtonHint", {bar.ButtonHint, bar.FreeHintIcon, bar.TextHint, bar.animHint});
     AddBooster(bottom, Shuffle, "ButtonShuffle",
                {bar.ButtonShuffle, bar.FreeShuffleIcon, bar.TextShuffle, bar.animShuffle});

@@ -54,7 +54,7 @@ void AddMotions(TestPage& page) {
 }
 
 void AddStar(SdkRateUs& rating, int number) {
-    const float x = static_cast<float>(number - (kStars + 1) / 2) * 140;
+    const float x = static_cast<float>(2 * number - kStars - 1) / 2 * 140;
     Image& picture =
         Picture(*rating.rateUs, fmt::format("Star{}", number), "Graphics/UI/star_empty", At({x, 150}, {130, 130}));
     picture.takesPointer = true;

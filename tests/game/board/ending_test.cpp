@@ -29,7 +29,7 @@ TEST_F(Ending, AWinTurnsTheTimeLeftIntoScoreAndStoresTheStars) {
         Countdown().SetTimeCounter(timeLeft);
         Match({0, 0}, {1, 0});
         ASSERT_TRUE(WaitUntil(
-            [&] {
+            [stars = stars, score = score] {
                 return Player().GetLevelStar(kPlainLevel) != nullptr &&
                        Player().GetLevelStar(kPlainLevel)->star == stars && Board().Score() == score;
             },

@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-using rules::Cell;
 using Tutorial = DrawnBoard;
 
 TEST_F(Tutorial, AFreshInstallShowsTheLoadingScreenForTwoSecondsAndThenLevelOne) {

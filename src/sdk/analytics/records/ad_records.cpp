@@ -10,7 +10,7 @@ namespace sdk {
 namespace {
 
 template <class Log>
-Log AtCurrentLevel(std::string placement) {
+Log AtCurrentLevel(std::string&& placement) {
     Log log;
     log.placement = std::move(placement);
     log.level = Kernel::ParameterValueRetriever().LevelDisplay();
