@@ -69,6 +69,14 @@ TEST_F(InputTest, TheTopmostWidgetTakesThePointerBeforeAnyCollider) {
     EXPECT_EQ(tapReaches(), "tile");
 }
 
+TEST_F(InputTest, APanelOverTheWholeScreenAlsoStopsThePointerOnItsVeryEdge) {
+    const SceneObject& panel = Blocker(*canvas, "Panel").Object();
+    for (int height = 900; height < 1000; ++height) {
+        Resize(540, height);
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(540, height)}) EXPECT_EQ(Input::ObjectAt(corner), &panel) << height;
+    }
+}
+
 TEST_F(InputTest, APressReleasedElsewhereOrOnADestroyedButtonIsNoClick) {
     Button& button = AddButton(*canvas, At({}, {200, 200}));
     Drag(middle, middle + Vec2(200, 0));

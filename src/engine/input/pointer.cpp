@@ -40,7 +40,10 @@ bool StopsPointer(const VisibleItem& item, Vec2 screen) {
     if (!item.state.clip.Contains(screen) || dynamic_cast<const Canvas*>(item.visual)) return false;
     const SceneObject& object = item.visual->Object();
     const auto toLocal = object.LocalToWorld().Inverse();
-    return toLocal && object.LocalRect().Contains(*toLocal * screen);
+    // Without the slack, rounding lets a press on the screen's very edge slip past a panel that covers it.
+    constexpr float kSlack = 0.01f;
+    const Rect rect = object.LocalRect();
+    return toLocal && Rect{rect.min - kSlack, rect.max + kSlack}.Contains(*toLocal * screen);
 }
 
 struct Pointer {
