@@ -3,6 +3,10 @@
 #include <cassert>
 #include <filesystem>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/static.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
@@ -41,6 +45,15 @@ namespace {
 
 Application* running = nullptr;
 
+/// Left alone, glibc moves ever larger blocks into its heap, where the rasters that come and go over a long session
+/// leave some 30 MB of holes. A fixed threshold gives each of them back to the system.
+void KeepLargeBlocksOutOfTheHeap() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 bool IsPointerEvent(const HostEvent& event) {
     using enum HostEvent::Kind;
     return event.kind == PointerDown || event.kind == PointerMove || event.kind == PointerUp || event.kind == Wheel;
@@ -52,6 +65,7 @@ Application::Application(Host& host, ApplicationConfig config)
     : state_(std::make_unique<State>(State{host, std::move(config)})) {
     assert(!running);
     running = this;
+    KeepLargeBlocksOutOfTheHeap();
     state_->display = host.Display();
     state_->lastFrameTime = Time::RealTime();
 
