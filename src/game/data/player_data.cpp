@@ -16,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr int kMostStars = 3;
+/// No challenge has this many levels.
+constexpr int kUnknownLevelCount = -1;
 /// Leaves room to count on from any stored number.
 constexpr int kHighestStored = std::numeric_limits<int>::max() - 1'000'000;
 
@@ -203,9 +205,9 @@ void PlayerData::TransferChallenge(int id, const std::vector<int>& levelIDs) {
 }
 
 void PlayerData::UpdateUserChallenge(int levelID, int star) {
-    if (const ChallengeData* challenge = ChallengeManager::Instance()->GetChallengeData(userChallenge_.id)) {
-        UpdateUserChallenge(levelID, star, challenge->lvNum);
-    }
+    const ChallengeData* challenge = ChallengeManager::Instance()->GetChallengeData(userChallenge_.id);
+    // Without its record the challenge cannot be seen to be complete, but the level's stars still count.
+    UpdateUserChallenge(levelID, star, challenge ? challenge->lvNum : kUnknownLevelCount);
 }
 
 void PlayerData::UpdateUserChallenge(int levelID, int star, int lvNum) {

@@ -87,5 +87,14 @@ TEST_F(StoredPlayer, AChallengeIsCompleteWithItsLastLevelAndACrazyOneKeepsTheWin
     EXPECT_FALSE(challenge.isCompleted || player.GetLevelChallenge(7));
 }
 
+TEST_F(StoredPlayer, AWonLevelOfAChallengeMissingFromTheTableKeepsItsStars) {
+    PlayerData& player = Load();
+    player.SetupNewChallenge({.id = 3}, false);
+    player.UpdateUserChallenge(7, 2);
+    ASSERT_NE(player.GetLevelChallenge(7), nullptr);
+    EXPECT_EQ(player.GetLevelChallenge(7)->star, 2);
+    EXPECT_FALSE(player.GetUserChallengeData().isCompleted);
+}
+
 }  // namespace
 }  // namespace game
