@@ -199,8 +199,10 @@ TEST_F(AdPolicy, AnAppOpenAdMayStandInAndThenKeepsInterstitialsAwayForNineSecond
     EXPECT_TRUE(Ads().IsInterstitialAdsReady());
     ASSERT_TRUE(CloseAd(*this));
     EXPECT_THAT(AnalyticsLines("ad_duration"), ElementsAre(HasSubstr(R"(format="app_open" ad_duration=2)")));
+    EXPECT_EQ(CountLogged("zundo waitToOpenFalse"), 0);
 
     Wait(8.5);
+    EXPECT_EQ(CountLogged("zundo waitToOpenFalse"), 1);
     EXPECT_FALSE(Ads().ShowInterstitial("Test"));
     EXPECT_EQ(CountLogged(":'AppLeaving:1"), 1);
     Wait(1);

@@ -141,6 +141,7 @@ void FullScreenUnit::FinishCycle() {
 
 Routine FullScreenUnit::ClearOpenFlag() {
     co_await RealSeconds(kOpenFlagLinger);
+    OnOpenFlagCleared();
     *openFlag_ = false;
 }
 
@@ -245,7 +246,6 @@ void AppOpenUnit::OnClosed() {
     Trace("HandleOnOpenAdsClosed event received");
     DropAd();
     FinishCycle();
-    Log::Info("zundo waitToOpenFalse");
 }
 
 void AppOpenUnit::OnFailedToShow(const Error& error) {
@@ -253,6 +253,10 @@ void AppOpenUnit::OnFailedToShow(const Error& error) {
     state_ = AdsState::Closed;
     FinishCycle();
     Trace("HandleOnOpenAdFailedToLoad event received with message: " + MessageOf(error));
+}
+
+void AppOpenUnit::OnOpenFlagCleared() {
+    Log::Info("zundo waitToOpenFalse");
 }
 
 void AppOpenUnit::OnLeavingApplication() {

@@ -32,6 +32,8 @@ protected:
     virtual void OnRewardEarned() {}
     virtual void OnClosed() = 0;
     virtual void OnFailedToShow(const Error& error) = 0;
+    /// When the open flag is cleared, some seconds after the ad.
+    virtual void OnOpenFlagCleared() {}
 
     void DropAd() final;
     void SendOpenFail(const Error& error) const;
@@ -88,6 +90,7 @@ private:
     void OnOpened() override;
     void OnClosed() override;
     void OnFailedToShow(const Error& error) override;
+    void OnOpenFlagCleared() override;
 };
 
 }  // namespace sdk
