@@ -17,7 +17,7 @@ namespace sdk {
 struct ProjectSettings {
     static constexpr const char* kUnconfigured = "sample_project";
 
-    /// Takes the password from the environment variable TWINPATH_KEYSTORE_PASSWORD.
+    /// Takes the password from the environment variable TWINPATH_KEYSTORE_PASSWORD, when it is set.
     ProjectSettings();
 
     [[nodiscard]] bool IsNotCurrent() const { return projectSku == kUnconfigured; }
@@ -36,7 +36,8 @@ struct ProjectSettings {
     std::string startSceneName = "Main";
     std::string levelEditorSceneName = "LevelEditor";
     std::string nameSpace = "sdk";
-    std::string keystorePassword;
+    /// The unconfigured marker too, until the environment gives one.
+    std::string keystorePassword = kUnconfigured;
     std::string folder1 = "assets";
     std::string folder2 = "assets";
 };

@@ -59,7 +59,7 @@ TEST_F(AppTest, TheKeystorePasswordComesFromTheEnvironmentAndIsNeverSaved) {
     const ProjectSettings project;
     unsetenv("TWINPATH_KEYSTORE_PASSWORD");
     EXPECT_EQ(project.keystorePassword, "open sesame");
-    EXPECT_EQ(ProjectSettings().keystorePassword, "");
+    EXPECT_EQ(ProjectSettings().keystorePassword, ProjectSettings::kUnconfigured);
 
     ASSERT_TRUE(project.SaveProjectSettings(dataFolder));
     EXPECT_THAT(ReadFile(dataFolder + "/Assets/ProjectSettings.json").value_or(""),
