@@ -98,7 +98,7 @@ void UIPopupReceiveDailyGiftRew::OnHidden() {
     Popups().DoHidePopup(PopupKind::DailyGift, true);
 }
 
-void UIPopupReceiveLuckyWheelRew::Leave() {
+void UIPopupReceiveLuckyWheelRew::OnTaken() {
     HidePopup(false);
     const auto resetWheel = [this] { Popups().GetPopup<UIPopupLuckyDraw>(PopupKind::LuckyDraw)->ResetWheel(); };
     DelayedCall(this, timeHidePopup, resetWheel, Clock::Unscaled);

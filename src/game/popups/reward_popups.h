@@ -61,7 +61,9 @@ public:
 private:
     /// The spin is spent, and unlike a task or a chest its prize would never be offered again.
     void OnApplicationQuit() override { ReceiveReward(1); }
-    void Leave() override;
+    /// Hides at once, while the rows are still leaving, and sets the wheel back after the hide time.
+    void OnTaken() override;
+    void Leave() override {}
 };
 
 }  // namespace game

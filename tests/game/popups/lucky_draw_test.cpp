@@ -1,4 +1,5 @@
 #include "engine/ui/widgets.h"
+#include "game/popups/reward_popups.h"
 #include "game/popups/ui_popup_lucky_draw.h"
 #include "support/rewarding.h"
 
@@ -48,6 +49,21 @@ TEST_F(LuckyDraw, HammeringSpinsOncePaysOnceAndThenOffersTheAd) {
     EXPECT_EQ(Player().SpinToday(), 1) << "no ad was ready";
     EXPECT_EQ(Draw().wheelManager->rotateWheel->Rotation(), 0);
     EXPECT_EQ(Find("LuckyDrawPopup/FreeSpin"), nullptr);
+}
+
+TEST_F(LuckyDraw, ThePrizeLeavesAtOnceAndTheWheelIsSetBackAfterItsHideTimeEvenWhileGameTimeStandsStill) {
+    ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin") && AwaitPopup(*this, PopupKind::ReceiveLuckyWheelRew));
+    auto& reveal = Popup<UIPopupReceiveLuckyWheelRew>(PopupKind::ReceiveLuckyWheelRew);
+    const SceneObject& wheel = *Draw().wheelManager->rotateWheel;
+    ASSERT_TRUE(Tap("WheelRewardPopup/Claim"));
+    EXPECT_FALSE(reveal.IsOpen());
+
+    Time::SetScale(0);
+    Wait(reveal.timeHidePopup - 0.05);
+    EXPECT_NE(wheel.Rotation(), 0);
+    Wait(0.1);
+    EXPECT_EQ(wheel.Rotation(), 0);
+    Time::SetScale(1);
 }
 
 TEST_F(LuckyDraw, QuittingDuringTheSpinLeavesItSpent) {
