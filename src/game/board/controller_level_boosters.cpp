@@ -92,7 +92,7 @@ Routine ControllerLevel::PlayShuffle() {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         Item& item = *itemList_[i];
         const bool stays = slots[i].Cell() == item.Cell();
-        item.Object().SetDepth(stays ? kStayingDepth : static_cast<float>(i) * kShuffleDepthStep);
+        item.Object().SetDepth(stays ? kStayingDepth : slots[i].depth);
         Occupy(item, slots[i].Cell());
         if (stays) continue;
         TweenJump(level_, item.Object(), slots[i].pos, kShuffleJumpHeight, 1, kShuffleTime).SetEase(Ease::InOutSine);
@@ -110,7 +110,10 @@ Routine ControllerLevel::PlayShuffle() {
 std::vector<ShuffleItem> ControllerLevel::PlanShuffle() const {
     std::vector<ShuffleItem> slots;
     slots.reserve(itemList_.size());
-    for (const auto& item : itemList_) slots.push_back({item->r, item->c, CentreOf(item->Cell())});
+    for (const auto& item : itemList_) {
+        slots.push_back(
+            {item->r, item->c, CentreOf(item->Cell()), static_cast<float>(slots.size()) * kShuffleDepthStep});
+    }
 
     // Chance would often leave the last two pairs as they are, so two unlike tiles trade places instead.
     if (slots.size() == 4) {

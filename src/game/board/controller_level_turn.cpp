@@ -83,11 +83,8 @@ void ControllerLevel::MatchPair(Item& first, Item& second, const rules::Path& pa
     // The hammers choose their pair before the removal places the next prop, which then avoids it.
     if (first.IsHammerEnabled()) CollectHammerProp(first, second);
     if (second.IsHammerEnabled()) CollectHammerProp(second, first);
-    for (Item* item : {&first, &second}) {
-        item->Correct(true);
-        // Lit until it is gone, so that the line is seen to join the two.
-        item->SetPicked(true);
-    }
+    first.Correct(true);
+    second.Correct(true);
     CheckAvailableItems();
     FinishTurn();
 }

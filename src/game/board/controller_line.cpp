@@ -58,6 +58,7 @@ void DeathStar::StartEffect() {
     ControllerLevel& board = *ControllerLevel::Instance();
     board.SetDataScore(board.DataScore() + 1);
     targetPosition_ = Camera::Main()->WorldPointOf(board.GetCurrentStar());
+    Object().SetScale(0);
     sprRender->color.a = 1;
     animator->Restart();
     animator->SetEnabled(true);

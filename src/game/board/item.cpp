@@ -143,6 +143,7 @@ void Item::Remove(bool isHammer) {
 void Item::Disappear() {
     ControllerLevel& board = *ControllerLevel::Instance();
     board.CorrectSFX();
+    SetPicked(false);
     boxCollider2D_->SetEnabled(false);
     DelayedCall(this, kSparkleDelay, [this] {
         SceneObject& sparkle = Pool::Spawn(StarEffect, Object().Position());

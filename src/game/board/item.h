@@ -34,6 +34,8 @@ struct ShuffleItem {
     int r = 0;
     int c = 0;
     Vec2 pos;
+    /// Of the tile that stood there, so that the tiles crossing in a shuffle pass over one another in a fixed order.
+    float depth = 0;
 
     [[nodiscard]] rules::Cell Cell() const { return {c, r}; }
 };

@@ -66,6 +66,7 @@ TEST_F(Turn, AMatchScoresAPointForEachCellOfItsPath) {
     for (const auto& [rows, partner, score] : cases) {
         Deal(rows);
         Match({0, 0}, partner);
+        EXPECT_FALSE(Find("Picked")) << "The pair leaves unmarked.";
         EXPECT_EQ(Board().DataScore(), score) << rows[0];
         EXPECT_EQ(TextOf("TextScore2"), "0");
         Wait(1.6);
