@@ -209,5 +209,20 @@ TEST_F(AdPolicy, AnAppOpenAdMayStandInAndThenKeepsInterstitialsAwayForNineSecond
     EXPECT_TRUE(Ads().ShowInterstitial("Test"));
 }
 
+TEST_F(AdPolicy, AnAppOpenAdThatFailsToShowInTheInterstitialsPlaceCallsNothingBack) {
+    Start(R"("start_level_show_interstitial":0,"use_open_ads_as_interstitial":true)");
+    SetFailing("failToShow", "appOpen");
+    GoAway(20);
+    ASSERT_TRUE(WaitUntil([this] { return CountLogged("HandleOnOpenAdFailedToLoad event received") == 1; }));
+    EXPECT_EQ(Time::Scale(), 1);
+    Wait(1);
+    EXPECT_TRUE(Ads().IsAppOpenAdsReady()) << "asked again half a second later";
+    EXPECT_TRUE(IsCurtainUp()) << "until its time-out";
+    Wait(5);
+    EXPECT_FALSE(IsCurtainUp());
+    EXPECT_EQ(CountLogged("zundo waitToOpenFalse"), 0);
+    EXPECT_TRUE(Ads().ShowInterstitial("Test")) << "no countdown follows";
+}
+
 }  // namespace
 }  // namespace sdk

@@ -134,14 +134,14 @@ void FullScreenUnit::SendOpenFail(const Error& error) const {
     if (error) Send(admob_ad_open_fail, {Source(), ResponseId(), {"error_code", error->code}});
 }
 
-void FullScreenUnit::FinishCycle() {
+void FullScreenUnit::FinishCycle(Ending ending) {
     RequestAfter(kNextAdDelay);
-    clearingFlag_ = network_.StartRoutine(ClearOpenFlag());
+    clearingFlag_ = network_.StartRoutine(ClearOpenFlag(ending));
 }
 
-Routine FullScreenUnit::ClearOpenFlag() {
+Routine FullScreenUnit::ClearOpenFlag(Ending ending) {
     co_await RealSeconds(kOpenFlagLinger);
-    OnOpenFlagCleared();
+    if (ending == Ending::Closed) OnOpenFlagCleared();
     *openFlag_ = false;
 }
 
@@ -176,7 +176,7 @@ void InterstitialUnit::OnClosed() {
     state_ = AdsState::Closed;
     Trace("HandleOnInterstitialAdClosed event received");
     DropAd();
-    FinishCycle();
+    FinishCycle(Ending::Closed);
     VorelLogLastScreenView().Post();
 }
 
@@ -186,7 +186,7 @@ void InterstitialUnit::OnFailedToShow(const Error& error) {
     state_ = AdsState::Closed;
     network_.OnAdsClosed();
     VorelLogLastScreenView().Post();
-    FinishCycle();
+    FinishCycle(Ending::FailedToShow);
     Trace("HandleOnInterstitialAdFailedToShow event received with message: " + MessageOf(error));
 }
 
@@ -215,7 +215,7 @@ void RewardedUnit::OnClosed() {
     if (Kernel::IsReady()) Send(admob_ad_close, {Source()});
     state_ = AdsState::Closed;
     // The ad stays until the next request, because a network may report the reward after the close.
-    FinishCycle();
+    FinishCycle(Ending::Closed);
     VorelLogLastScreenView().Post();
 }
 
@@ -245,13 +245,13 @@ void AppOpenUnit::OnClosed() {
     state_ = AdsState::Closed;
     Trace("HandleOnOpenAdsClosed event received");
     DropAd();
-    FinishCycle();
+    FinishCycle(Ending::Closed);
 }
 
 void AppOpenUnit::OnFailedToShow(const Error& error) {
     DropAd();
     state_ = AdsState::Closed;
-    FinishCycle();
+    FinishCycle(Ending::FailedToShow);
     Trace("HandleOnOpenAdFailedToLoad event received with message: " + MessageOf(error));
 }
 

@@ -32,20 +32,22 @@ protected:
     virtual void OnRewardEarned() {}
     virtual void OnClosed() = 0;
     virtual void OnFailedToShow(const Error& error) = 0;
-    /// When the open flag is cleared, some seconds after the ad.
+    /// When the open flag is cleared, some seconds after the ad has closed.
     virtual void OnOpenFlagCleared() {}
 
     void DropAd() final;
     void SendOpenFail(const Error& error) const;
     [[nodiscard]] bool HasResponse() const { return ad_ && ad_->Response(); }
-    /// Asks for the next ad, and has the open flag cleared in a while.
-    void FinishCycle();
+    enum class Ending { Closed, FailedToShow };
+    /// Asks for the next ad, and has the open flag cleared in a while. That follows a failed show too, since the show
+    /// has stopped the clearing that an earlier ad of the format had started.
+    void FinishCycle(Ending ending);
 
 private:
     Routine IeRequest(double seconds) final;
     void Request();
     void OnLoadResult(std::shared_ptr<platform::FullScreenAd> ad, const Error& error);
-    Routine ClearOpenFlag();
+    Routine ClearOpenFlag(Ending ending);
 
     Static<bool>& openFlag_;
     std::shared_ptr<platform::FullScreenAd> ad_;
