@@ -83,7 +83,8 @@ void ControllerUIGamePlay::ResetUI() {
 void ControllerUIGamePlay::ResetScoreAndTime() {
     updatingStarBar_.Stop();
     ImageScoreFill->fillAmount = 0;
-    TextTime2->color = TextTimeColors[0];
+    // A resumed level or a second layer may start with little time, and its clock stands still until the first pick.
+    TextTime2->color = TimeColor(ControllerTime::Instance()->TimeCounter());
 }
 
 void ControllerUIGamePlay::ShowLevelNumber(int levelID) {
@@ -98,7 +99,11 @@ void ControllerUIGamePlay::EnableTimeUI(bool active) {
 void ControllerUIGamePlay::UpdateTime(float timeCounter) {
     const auto seconds = static_cast<int>(timeCounter);
     TextTime2->text = fmt::format("{}:{:02}", seconds / 60, seconds % 60);
-    TextTime2->color = TextTimeColors[timeCounter > ControllerTime::kLowTime ? 0 : 1];
+    TextTime2->color = TimeColor(timeCounter);
+}
+
+Color ControllerUIGamePlay::TimeColor(float timeCounter) const {
+    return TextTimeColors[timeCounter > ControllerTime::kLowTime ? 0 : 1];
 }
 
 void ControllerUIGamePlay::UpdateTextScore(int score) {

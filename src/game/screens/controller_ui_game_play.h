@@ -97,6 +97,7 @@ public:
 private:
     void OnCreate() override;
     void ResetScoreAndTime();
+    [[nodiscard]] Color TimeColor(float timeCounter) const;
     Routine FillStarBar();
     void LightStar(int index);
     void FlyTimeStar();

@@ -55,6 +55,21 @@ TEST_F(Saving, FinishedTutorialAndChallengeLevelsAreNeverSaved) {
     EXPECT_EQ(LevelLabel(), "LEVEL 5");
 }
 
+TEST_F(Saving, AClockResumedWithLittleTimeLeftShowsItInTheWarningColour) {
+    StartLevel(30);
+    bot.MatchPair();
+    const auto colors = Bar().TextTimeColors;
+    Countdown().SetTimeCounter(10.5f);
+    EXPECT_EQ(Bar().TextTime2->color, colors[0]);
+    Countdown().SetTimeCounter(9.99f);
+    EXPECT_EQ(Bar().TextTime2->color, colors[1]);
+    Pause();
+
+    LaunchGame();
+    EXPECT_EQ(TextOf("TimeUI2"), "0:09");
+    EXPECT_EQ(Bar().TextTime2->color, colors[1]) << "before the first pick sets the clock going";
+}
+
 TEST_F(Saving, HomeKeepsTheBoardAndRestartStartsAfresh) {
     StartLevel(4);
     const int tiles = TileCount();
