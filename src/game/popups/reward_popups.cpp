@@ -50,7 +50,8 @@ void UIPopupReceiveChestRew::OnTaken() {
     PlayerData& player = *PlayerData::Instance();
     player.ReceivedChallengeRewards();
     if (player.GetUserChallengeData().isCrazyChallenge) return;
-    DelayedCall(this, effectTime + kCrazyOfferDelay, [] { ChallengeManager::Instance()->ShowCrazyChallengePopup(); });
+    // A visit that ends first takes the offer with it; the next visit makes its own.
+    ChallengeManager::Instance()->ShowCrazyChallengePopupLater(effectTime + kCrazyOfferDelay);
 }
 
 void UIPopupReceiveChestRew::Leave() {

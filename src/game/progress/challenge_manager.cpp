@@ -138,8 +138,12 @@ void ChallengeManager::OpenChallengeMap() {
     if (!Stored().isReceivedRewards) {
         OfferChest();
     } else if (!Stored().isCrazyChallenge) {
-        DelayedCall(visit_, kPopupDelay, [this] { ShowCrazyChallengePopup(); });
+        ShowCrazyChallengePopupLater(kPopupDelay);
     }
+}
+
+void ChallengeManager::ShowCrazyChallengePopupLater(float delay) {
+    DelayedCall(visit_, delay, [this] { ShowCrazyChallengePopup(); });
 }
 
 void ChallengeManager::OfferChest() {

@@ -37,6 +37,8 @@ public:
     void CloseChallengeMap() { visit_.End(); }
     /// Does nothing when the player has left the map.
     void ShowCrazyChallengePopup();
+    /// Offers the crazy challenge `delay` seconds later, unless the visit has ended by then.
+    void ShowCrazyChallengePopupLater(float delay);
 
     /// The look-ups give null for what does not exist.
     [[nodiscard]] const ChallengeData* GetChallengeData(int id) const { return FindById(allChallengeDatas_, id); }

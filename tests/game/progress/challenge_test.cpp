@@ -7,6 +7,7 @@
 #include "game/progress/challenge_manager.h"
 #include "support/ads.h"
 #include "support/at_home.h"
+#include "support/journals.h"
 
 namespace support {
 namespace {
@@ -101,6 +102,21 @@ TEST_F(Challenge, TheChestAndTheOfferWaitForAVisitThatLasts) {
         if (popup == PopupKind::ReceiveChestRew) TakeChest();
         ASSERT_TRUE(Tap("CrazyChallengePopup/Close") && Tap("PanelChallenge/Back"));
     }
+}
+
+TEST_F(Challenge, TheOfferThatFollowsTheChestBelongsToItsVisit) {
+    PrepareReturningPlayer(20);
+    LaunchThroughLoading();
+    GoHome();
+    MarkWon(kLevels);
+    ASSERT_TRUE(Tap("PanelMainMenu/Challenge"));
+    const std::size_t before = AnalyticsLines("show_crazy_challenge_popup").size();
+    TakeChest();
+    // Back again before the offer was due: only the new visit's own offer comes.
+    ASSERT_TRUE(Tap("PanelChallenge/Back") && Tap("PanelMainMenu/Challenge"));
+    Wait(2);
+    EXPECT_TRUE(IsOpen(PopupKind::CrazyChallenge));
+    EXPECT_EQ(AnalyticsLines("show_crazy_challenge_popup").size(), before + 1);
 }
 
 TEST_F(Challenge, WithoutAnAdTheOfferStaysOpen) {
