@@ -1,5 +1,7 @@
 #include "game/screens/ui_loading.h"
 
+#include <array>
+
 #include "engine/scene/scene.h"
 #include "engine/time/time.h"
 
@@ -7,7 +9,8 @@ namespace game {
 namespace {
 
 constexpr float minTimeLoading = 2;
-constexpr float kTimePerMark = 0.5f;
+/// The first mark lights once the load has taken longer than this, the others once it has taken at least this.
+constexpr std::array kMarkTimes{0.5f, 1.f, 1.5f};
 
 }  // namespace
 
@@ -18,8 +21,13 @@ Routine UILoading::StartLoadScene() {
     float loadTime = 0;
     while (!load->isDone) {
         loadTime += Time::DeltaTime();
-        const auto marks = std::min(static_cast<std::size_t>(loadTime / kTimePerMark), activeApples.size());
-        if (marks > 0) activeApples[marks - 1]->SetActive(true);
+        if (loadTime >= kMarkTimes[2]) {
+            activeApples[2]->SetActive(true);
+        } else if (loadTime >= kMarkTimes[1]) {
+            activeApples[1]->SetActive(true);
+        } else if (loadTime > kMarkTimes[0]) {
+            activeApples[0]->SetActive(true);
+        }
         if (load->progress >= SceneLoad::kReadyProgress && loadTime >= minTimeLoading) load->allowActivation = true;
         co_await NextFrame();
     }
