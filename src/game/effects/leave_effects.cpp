@@ -30,14 +30,15 @@ float Zoom() {
     return Camera::Main()->orthographicSize / kReferenceView;
 }
 
-/// Counter-clockwise from straight up.
+/// Counter-clockwise from straight up, for the directions 1 to 4; up and right for any other.
 float RunAngle(const SpriteData& picture) {
     static constexpr std::array kAngles{45.f, -45.f, 135.f, -135.f};
     if (!RunItem::Runs(picture)) return kAngles[0];
     const auto& directions =
         picture.pID == kFirstRunningPack ? GameDefine::PACK_11_DIRECTION : GameDefine::PACK_13_DIRECTION;
     const int* direction = EntryAt(directions, picture.sID - 1);
-    return kAngles[direction ? *direction - 1 : 1];
+    const float* angle = direction ? EntryAt(kAngles, *direction - 1) : nullptr;
+    return angle ? *angle : kAngles[1];
 }
 
 }  // namespace
