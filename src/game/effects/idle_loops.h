@@ -13,7 +13,10 @@ public:
     Ref<Skeleton> hammerAnim;
 
 private:
-    void OnEnable() override { loop_ = StartRoutine(Loop()); }
+    void OnEnable() override {
+        loop_.Stop();
+        loop_ = StartRoutine(Loop());
+    }
     void OnDisable() override { loop_.Stop(); }
     Routine Loop();
 
@@ -24,9 +27,18 @@ private:
 class ChristmasLightControl final : public Component {
 public:
     Ref<Skeleton> lightObj;
+    /// Whether the loop has been started by an enabling.
+    bool firstTime = false;
 
 private:
-    void OnEnable() override { loop_ = StartRoutine(Loop()); }
+    void OnEnable() override {
+        firstTime = true;
+        loop_.Stop();
+        loop_ = StartRoutine(Loop());
+    }
+    void OnStart() override {
+        if (!firstTime) loop_ = StartRoutine(Loop());
+    }
     void OnDisable() override { loop_.Stop(); }
     Routine Loop();
 
