@@ -52,7 +52,7 @@ void EnumList::Reload(const EnumInfo* type) {
 }
 
 std::string EnumList::GetName(int value) const {
-    if (!Found) return "ErrNotFound_" + TypeName;
+    if (Values.empty()) return "ErrNotFound_" + TypeName;
     const auto found = std::ranges::find(Values, value);
     return found == Values.end() ? "ErrNotFound" : Names[found - Values.begin()];
 }

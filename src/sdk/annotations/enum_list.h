@@ -29,7 +29,8 @@ struct EnumList {
     /// Null changes nothing.
     void Reload(const EnumInfo* type);
 
-    /// Of the first member with that value, or a text that starts with "ErrNotFound".
+    /// Of the first member with that value, or a text that starts with "ErrNotFound": "ErrNotFound_" and the type's
+    /// name when the list has no members at all.
     [[nodiscard]] std::string GetName(int value) const;
     [[nodiscard]] std::string GetNameString(int value) const { return GetName(value); }
     [[nodiscard]] std::string GetRawName(int value) const { return GetName(value); }

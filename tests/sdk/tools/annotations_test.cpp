@@ -25,6 +25,7 @@ TEST(EnumLists, NameTheMembersOfTypesThatExist) {
     EXPECT_EQ(EnumList::GetName("Kernel", 0), "not found");
     EXPECT_THAT(EnumList("Lv", 3).Names, ElementsAre("Lv0", "Lv1", "Lv2"));
     EXPECT_TRUE(EnumList("Lv", 0).Found);
+    EXPECT_EQ(EnumList("Lv", 0).GetName(0), "ErrNotFound_") << "a list without members names none of its values";
     EXPECT_EQ(BuiltInEnumTypeHelper::ToUniversalKey(BuiltInEnumType::RemoteConfigKey, 7), 460007);
     EXPECT_TRUE(ProjectSettings::GetType("sdk", "LogType"));
     EXPECT_FALSE(ProjectSettings::GetType("platform", "LogType"));
