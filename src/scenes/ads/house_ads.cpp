@@ -19,7 +19,7 @@ std::vector<platform::HouseAd> Tips() {
         {"💡", "Stuck? Take a hint", "It lights up a pair that you can join right now."},
         {"⭐", "Long paths pay", "Every cell that a path crosses adds to your score."},
         {"🎁", "A gift every day", "Come back tomorrow for more coins and boosters."},
-        {"💣", "Bombs come first", "Join a bomb card with its twin before its ring fills."},
+        {"💣", "Bombs come first", "Join a bomb tile with its twin before its ring fills."},
         {"🎡", "Two spins a day", "The lucky wheel is waiting on the home screen."},
         {"🔨", "Two pairs for one", "Clear the hammer tile and it smashes another pair."},
         {"🏆", "Take the challenge", "Finish its map before time is up to open the chest."},
