@@ -1,5 +1,6 @@
 #include "game/screens/ui_loading.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/scene/scene.h"
@@ -21,13 +22,10 @@ Routine UILoading::StartLoadScene() {
     float loadTime = 0;
     while (!load->isDone) {
         loadTime += Time::DeltaTime();
-        if (loadTime >= kMarkTimes[2]) {
-            activeApples[2]->SetActive(true);
-        } else if (loadTime >= kMarkTimes[1]) {
-            activeApples[1]->SetActive(true);
-        } else if (loadTime > kMarkTimes[0]) {
-            activeApples[0]->SetActive(true);
-        }
+        std::size_t marks = loadTime > kMarkTimes[0] ? 1 : 0;
+        while (marks > 0 && marks < kMarkTimes.size() && loadTime >= kMarkTimes[marks]) ++marks;
+        marks = std::min(marks, activeApples.size());
+        if (marks > 0) activeApples[marks - 1]->SetActive(true);
         if (load->progress >= SceneLoad::kReadyProgress && loadTime >= minTimeLoading) load->allowActivation = true;
         co_await NextFrame();
     }
