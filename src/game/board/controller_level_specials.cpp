@@ -130,7 +130,8 @@ Routine ControllerLevel::SendHammers(Vec2 from, Ref<Item> first, Ref<Item> secon
     EffectManager::Instance()->CreateHammerEffect(from, *second);
     co_await Seconds(kHammerTime);
     while (hammer.IsRunning()) co_await NextFrame();
-    --hammerEffects_;
+    // A win may have cleared the count meanwhile.
+    hammerEffects_ = std::max(hammerEffects_ - 1, 0);
     AfterBonusRemoval();
 }
 

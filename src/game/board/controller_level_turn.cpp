@@ -209,6 +209,9 @@ void ControllerLevel::GameWin() {
     ControllerUIGamePlay::Instance()->ActiveHintButton(true);
     isMoving_ = false;
     endTurn_ = true;
+    // With the board empty, what is still playing out (hammers, a shuffle, a wave) holds nothing back.
+    hammerEffects_ = 0;
+    onSpawnRandomItem_ = onShuffleItem_ = false;
 
     if (manager.MultilayerLevel()) {
         DelayedCall(level_, kWinDelay, [] { Manager::Instance()->GetMultilayerLevelDataChallenge(); });

@@ -99,6 +99,19 @@ TEST_F(Ending, HammersInTheAirCannotWinALostLevelButFinishItAfterContinue) {
     EXPECT_EQ(Player().BestLevelFinishID(), kPlainLevel);
 }
 
+TEST_F(Ending, TheLastTileLetsGoOfTheHammersAndAWaitingShuffleAtOnce) {
+    Deal({"AABB"}, {.props = {0, 0, 1}}, {.hammerR = 0, .hammerC = 0});
+    Match({0, 0}, {1, 0});
+    Touch("ButtonShuffle");
+    ASSERT_TRUE(Board().OnShuffleItem());
+    ASSERT_TRUE(WaitUntil([] { return TileCount() == 0; }));
+    EXPECT_FALSE(Board().OnActiveHammerEffect());
+    EXPECT_FALSE(Board().OnShuffleItem());
+    EXPECT_FALSE(Board().OnSpawnRandomItem());
+    EXPECT_TRUE(Board().EndTurn());
+    EXPECT_EQ(Player().BestLevelFinishID(), kPlainLevel);
+}
+
 TEST_F(Ending, ClosingALevelEndsItsHammersStarsAndDelayedEndings) {
     const auto leaveAndExpectQuiet = [this] {
         StartLevel(20);
