@@ -1,7 +1,9 @@
 #include <filesystem>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/core/strings.h"
 #include "engine/host/settings.h"
 #include "engine/net/asset_bundle.h"
 #include "engine/net/crypto.h"
@@ -31,17 +33,37 @@ protected:
     LoopbackServer server;
 };
 
-TEST_F(Web, FollowsRedirectsButNeverToAFileOrAnotherProtocol) {
+TEST_F(Web, FollowsRedirectsOnlyOnTheSameHostAndNeverToAFileOrAnotherProtocol) {
     const std::string file = "file://" + dataFolder + "/note";
     WriteFile(dataFolder + "/note", "private");
+    const std::string elsewhere = ReplaceAll(server.Url("/elsewhere"), "127.0.0.1", "localhost");
     server.Serve("/page", {"hello"});
+    server.Serve("/elsewhere", {"stolen"});
     server.Serve("/moved", {.status = 302, .headers = {{"Location", server.Url("/page")}}});
+    server.Serve("/near", {.status = 301, .headers = {{"Location", "/page"}}});
+    server.Serve("/loop", {.status = 302, .headers = {{"Location", "/loop"}}});
     server.Serve("/trap", {.status = 302, .headers = {{"Location", file}}});
+    server.Serve("/away", {.status = 302, .headers = {{"Location", elsewhere}}});
+    server.Serve("/secure",
+                 {.status = 302, .headers = {{"Location", ReplaceAll(server.Url("/page"), "http:", "https:")}}});
 
     EXPECT_EQ(Get(server.Url("/moved")).body, "hello");
+    EXPECT_EQ(Get(server.Url("/near")).body, "hello");
+    EXPECT_THAT(Get(server.Url("/loop")).error, HasSubstr("redirects"));
+    EXPECT_EQ(server.Requests("/loop"), 6);
+    for (const auto& [path, target] : {std::pair{"/trap", file}, {"/away", elsewhere}}) {
+        const WebResponse response = Get(server.Url(path));
+        EXPECT_FALSE(response.Succeeded()) << path;
+        EXPECT_EQ(response.body, "") << path;
+        EXPECT_EQ(CountLogged(fmt::format("Refused a redirect from {} to {}", server.Url(path), target)), 1) << path;
+    }
+    EXPECT_EQ(server.Requests("/elsewhere"), 0);
+    // The server speaks no TLS, so the upgrade that is followed then fails.
+    EXPECT_FALSE(Get(server.Url("/secure")).Succeeded());
+    EXPECT_EQ(CountLogged("Refused a redirect"), 2);
+
     EXPECT_EQ(Get(file).body, "private");
     EXPECT_FALSE(Get(file, {.allowFiles = false}).Succeeded());
-    EXPECT_FALSE(Get(server.Url("/trap")).Succeeded());
     EXPECT_THAT(Get("gopher://127.0.0.1/").error, HasSubstr("protocol"));
 }
 

@@ -1,17 +1,23 @@
 #include "engine/net/web_request.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/core/log.h"
 #include "engine/core/owned.h"
+#include "engine/core/strings.h"
 #include "engine/host/device.h"
 
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 5;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxRedirects = 5;
 constexpr int kCancelCheckMilliseconds = 20;
 constexpr double kLongestTimeout = 3600;
 constexpr int kFirstStatusPastSuccess = 300;
@@ -45,20 +51,75 @@ CURLcode Perform(CURL* easy, const BackgroundJob::Cancelled& cancelled) {
     return result;
 }
 
-void Configure(CURL* easy, const std::string& url, const WebOptions& options, Download& download) {
-    const auto timeoutMilliseconds = static_cast<long>(std::clamp(options.timeout, 0.001, kLongestTimeout) * 1000);
+// Redirects are followed here and not by the library, which would follow them to any host.
+void Configure(CURL* easy, const std::string& url, const WebOptions& options, Clock::duration left,
+               Download& download) {
+    const auto leftMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allowFiles ? "http,https,file" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(leftMilliseconds, 1)));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A name lookup that hangs must not hold up the application's end.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &download);
+}
+
+struct Address {
+    std::string scheme;
+    std::string host;
+};
+
+std::optional<Address> Parse(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    Address address;
+    for (auto [part, target] : {std::pair{CURLUPART_SCHEME, &address.scheme}, {CURLUPART_HOST, &address.host}}) {
+        char* text = nullptr;
+        if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
+        *target = ToLower(text);
+        curl_free(text);
+    }
+    return address;
+}
+
+// The settings name the addresses that the game may use, so a redirect stays on the host it came from; it may move
+// from http to https there, and never back.
+bool MayRedirect(const std::string& from, const std::string& to) {
+    const auto origin = Parse(from);
+    const auto target = Parse(to);
+    if (!origin || !target || origin->host != target->host) return false;
+    return target->scheme == origin->scheme || (origin->scheme == "http" && target->scheme == "https");
+}
+
+struct Ending {
+    CURLcode result = CURLE_OK;
+    bool refusedRedirect = false;
+};
+
+/// Fetches `url` and the redirects that may be followed, within the time that the options give the whole transfer.
+Ending Follow(CURL* easy, std::string url, const WebOptions& options, Download& download,
+              const BackgroundJob::Cancelled& cancelled) {
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                           std::chrono::duration<double>(std::clamp(options.timeout, 0.001, kLongestTimeout)));
+    for (int redirects = 0;; ++redirects) {
+        download.body.clear();
+        Configure(easy, url, options, deadline - Clock::now(), download);
+        const CURLcode result = Perform(easy, cancelled);
+        const char* redirect = nullptr;
+        if (result == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
+        if (!redirect || cancelled) return {.result = result};
+        if (!MayRedirect(url, redirect)) {
+            Log::Warning("Refused a redirect from {} to {}: one must stay on the same host, and on https", url,
+                         redirect);
+            return {.refusedRedirect = true};
+        }
+        if (redirects == kMaxRedirects) return {.result = CURLE_TOO_MANY_REDIRECTS};
+        url = redirect;
+    }
 }
 
 }  // namespace
@@ -73,8 +134,7 @@ WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
     if (started != CURLE_OK || !easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
 
     Download download{.maxBytes = options_.maxBytes};
-    Configure(easy.get(), url_, options_, download);
-    const CURLcode result = Perform(easy.get(), cancelled);
+    const Ending ending = Follow(easy.get(), url_, options_, download, cancelled);
 
     long status = 0;
     curl_off_t retryAfter = 0;
@@ -85,8 +145,10 @@ WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
         response.error = "cancelled";
     } else if (download.tooLarge) {
         response.error = fmt::format("the answer is larger than {} bytes", options_.maxBytes);
-    } else if (result != CURLE_OK) {
-        response.error = curl_easy_strerror(result);
+    } else if (ending.result != CURLE_OK) {
+        response.error = curl_easy_strerror(ending.result);
+    } else if (ending.refusedRedirect) {
+        response.error = "a redirect that was refused";
     } else if (status >= kFirstStatusPastSuccess) {
         response.error = fmt::format("HTTP status {}", status);
     } else {

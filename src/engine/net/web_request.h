@@ -36,7 +36,8 @@ struct WebResponse {
     std::string body;
 };
 
-/// Everything a transfer needs. Make it on the main thread, and run it on any.
+/// Everything a transfer needs. Make it on the main thread, and run it on any. It follows at most five redirects, and
+/// only on the same host, where one from http to https is followed too; any other fails the transfer with a log line.
 class WebTransfer {
 public:
     /// While the device's network is "none", only a file: address can succeed.
