@@ -1,11 +1,14 @@
 #include "app/command_line.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "engine/core/strings.h"
 
@@ -15,12 +18,26 @@ namespace {
 constexpr int kShortestSide = 100;
 constexpr int kLongestSide = 8192;
 
+/// Without HOME, from the password database; empty when the user has no entry there, or one without a home.
+std::string HomeFolder() {
+    // A relative one would put the data under whatever folder the game was started in.
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+    constexpr long kUsualEntryBytes = 16384;
+    const long largest = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(largest > 0 ? largest : kUsualEntryBytes);
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+    return found && found->pw_dir && found->pw_dir[0] == '/' ? found->pw_dir : "";
+}
+
+/// Empty when there is no home folder.
 std::string DefaultDataFolder() {
     // The convention is to ignore a value that is empty or relative.
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && dataHome[0] == '/') return fmt::format("{}/twinpath", dataHome);
-    const char* home = std::getenv("HOME");
-    return fmt::format("{}/.local/share/twinpath", home ? home : ".");
+    const std::string home = HomeFolder();
+    return home.empty() ? "" : fmt::format("{}/.local/share/twinpath", home);
 }
 
 engine::PixelPoint ParseSize(const std::string& text) {
@@ -69,6 +86,10 @@ std::optional<CommandLine> CommandLine::Parse(std::span<const char* const> argum
         line.help = parser.help();
     } catch (const CLI::ParseError& error) {
         reason = error.what();
+        return std::nullopt;
+    }
+    if (line.dataFolder.empty() && line.help.empty() && !line.wantsVersion) {
+        reason = "there is no home folder to keep the data in: set HOME or XDG_DATA_HOME, or give --data-dir";
         return std::nullopt;
     }
     return line;

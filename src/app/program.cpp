@@ -1,7 +1,11 @@
 #include "app/program.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/configuration.h"
@@ -20,13 +24,52 @@ using namespace engine;
 
 enum ExitCode { kSuccess = 0, kCannotRun = 1, kBadInput = 2 };
 
+/// Far beyond any patch a person writes, and small enough to read whole.
+constexpr std::size_t kLargestSettingsBytes = 1 << 20;
+
+/// A launcher may start the game with its standard streams closed. The next file or socket to be opened would then
+/// take descriptor 1 or 2, and the first warning line would be written into it: into the display's connection, say.
+void KeepStandardStreamsOpen() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower ones are open by now, so this takes the lowest free descriptor: the one that is missing.
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened > descriptor) close(opened);
+    }
+}
+
 int Refuse(ExitCode code, std::string_view reason) {
     fmt::print(stderr, "twinpath: {}\n", reason);
     return code;
 }
 
+/// Read from the descriptor that was checked, so that neither a FIFO nor a device such as /dev/zero can hold the start
+/// or fill the memory.
+std::optional<std::string> ReadBoundedFile(const std::string& file, std::string& reason) {
+    const int descriptor = OpenPlainFile(file, O_RDONLY, reason);
+    if (descriptor < 0) return std::nullopt;
+    std::string text;
+    char buffer[1 << 16];
+    ssize_t got = 0;
+    // One byte beyond the bound tells a file that grows while it is read.
+    while (text.size() <= kLargestSettingsBytes && (got = read(descriptor, buffer, sizeof buffer)) > 0) {
+        text.append(buffer, got);
+    }
+    const int error = errno;
+    close(descriptor);
+    if (got < 0) {
+        reason = std::generic_category().message(error);
+        return std::nullopt;
+    }
+    if (text.size() > kLargestSettingsBytes) {
+        reason = fmt::format("it is over {} bytes", kLargestSettingsBytes);
+        return std::nullopt;
+    }
+    return text;
+}
+
 std::optional<std::string> ReadSettings(const std::string& file, std::string& reason) {
-    auto text = ReadFile(file, &reason);
+    auto text = ReadBoundedFile(file, reason);
     if (text && Settings::IsValidPatch(*text, &reason)) return text;
     reason = fmt::format("cannot use the settings {}: {}", file, reason);
     return std::nullopt;
@@ -89,6 +132,7 @@ int Play(const CommandLine& line, ApplicationConfig config) {
 }  // namespace
 
 int RunProgram(std::span<const char* const> arguments) {
+    KeepStandardStreamsOpen();
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);
     if (!line) return Refuse(kBadInput, reason + " (try --help)");

@@ -6,6 +6,10 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/command_line.h"
 #include "app/data_folder_lock.h"
@@ -35,9 +39,28 @@ protected:
         return dataFolder + "/" + name;
     }
 
+    std::string Fifo(const std::string& name) {
+        mkfifo((dataFolder + "/" + name).c_str(), S_IRUSR | S_IWUSR);
+        return dataFolder + "/" + name;
+    }
+
+    std::string Folder(const std::string& name) {
+        std::filesystem::create_directories(dataFolder + "/" + name);
+        return dataFolder + "/" + name;
+    }
+
     std::string output;
     std::string complaint;
 };
+
+/// Runs `body` in a child process, and returns its exit code.
+int InChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST_F(Program, ABadFlagOrFileIsOneLineAndExitCodeTwo) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
@@ -51,6 +74,10 @@ TEST_F(Program, ABadFlagOrFileIsOneLineAndExitCodeTwo) {
         {{"--settings", dataFolder + "/absent.json"}, "absent.json"},
         {{"--settings", File("cut.json", "{\n\"app\":")}, "cut.json"},
         {{"--settings", File("list.json", "[]")}, "list.json"},
+        {{"--settings", "/dev/zero"}, "/dev/zero: it is a device, not a plain file"},
+        {{"--settings", Fifo("pipe.json")}, "pipe.json: it is a FIFO"},
+        {{"--settings", Folder("folder.json")}, "folder.json: it is a folder"},
+        {{"--settings", File("long.json", "{}" + std::string(1 << 20, ' '))}, "long.json: it is over 1048576 bytes"},
         {{"--data-dir", File("plain", "")}, "plain is not a folder"},
     };
     for (const auto& [flags, named] : cases) {
@@ -75,6 +102,44 @@ TEST_F(Program, TheDataFolderFollowsTheDesktopsConvention) {
     };
     EXPECT_EQ(folderWith("/data"), "/data/twinpath");
     EXPECT_THAT(folderWith(""), testing::EndsWith("/.local/share/twinpath"));
+}
+
+TEST_F(Program, WithoutAHomeTheDataFolderComesFromThePasswordDatabase) {
+    const std::string home = getenv("HOME");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    std::string reason;
+    const auto line = CommandLine::Parse(std::array{"twinpath"}, reason);
+    EXPECT_EQ(line ? line->dataFolder : reason, std::string(getpwuid(getuid())->pw_dir) + "/.local/share/twinpath");
+
+    // Only the superuser can take on an id that the password database does not hold.
+    if (geteuid() == 0) {
+        constexpr uid_t kNobodyKnown = 54'321;
+        ASSERT_EQ(getpwuid(kNobodyKnown), nullptr);
+        EXPECT_EQ(InChild([this] { return setuid(kNobodyKnown) == 0 ? Run({}) : -1; }), 2);
+        EXPECT_EQ(InChild([this] {
+                      return setuid(kNobodyKnown) == 0 ? Run({"--data-dir", dataFolder, "--version"}) : -1;
+                  }),
+                  0);
+    }
+    setenv("HOME", home.c_str(), 1);
+}
+
+TEST_F(Program, ClosedStandardStreamsAreOpenedOnTheNullDevice) {
+    struct stat null {};
+    stat("/dev/null", &null);
+    EXPECT_EQ(InChild([&null] {
+                  for (int descriptor = 0; descriptor <= 2; ++descriptor) close(descriptor);
+                  const std::array arguments{"twinpath", "--version"};
+                  if (RunProgram(arguments) != 0) return 2;
+                  // Each is open on the null device, so that no file opened later can take its place.
+                  struct stat opened {};
+                  for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+                      if (fstat(descriptor, &opened) != 0 || opened.st_rdev != null.st_rdev) return 1;
+                  }
+                  return 0;
+              }),
+              0);
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {

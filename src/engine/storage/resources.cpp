@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
@@ -22,6 +26,17 @@ File OpenFile(const std::string& file, const char* mode) {
 
 void Explain(std::string* reason, std::error_code error = {errno, std::generic_category()}) {
     if (reason) *reason = error.message();
+}
+
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    return S_ISREG(mode) ? "" : "a device";
+}
+
+std::string NotPlain(const std::string& kind) {
+    return fmt::format("it is {}, not a plain file", kind);
 }
 
 }  // namespace
@@ -81,6 +96,37 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
     Explain(reason, error);
     fs::remove(draft, error);
     return false;
+}
+
+int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
+    constexpr mode_t kReadAndWriteForAll = 0666;  // As fopen makes files, the umask taking its part.
+    // Without O_NONBLOCK, opening a FIFO waits for its other end. A socket, or a FIFO without a reader when writing,
+    // fails with ENXIO, which says nothing to a person.
+    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kReadAndWriteForAll);
+    if (descriptor < 0) {
+        const int error = errno;
+        const std::string kind = error == ENXIO || error == EISDIR ? KindOfSpecialFile(file) : "";
+        reason = kind.empty() ? std::generic_category().message(error) : NotPlain(kind);
+        errno = error;
+        return -1;
+    }
+    struct stat status {};
+    const bool known = fstat(descriptor, &status) == 0;
+    if (!known || !S_ISREG(status.st_mode)) {
+        const int error = known ? EINVAL : errno;
+        reason = known ? NotPlain(KindOf(status.st_mode)) : std::generic_category().message(error);
+        close(descriptor);
+        errno = error;
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return descriptor;
+}
+
+std::string KindOfSpecialFile(const std::string& file) {
+    // stat opens nothing, so it neither blocks nor starts a device.
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? KindOf(status.st_mode) : "";
 }
 
 }  // namespace engine

@@ -26,4 +26,11 @@ public:
 /// Replaces the file whole or not at all, making its folder when needed.
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason = nullptr);
 
+/// Opens a data file as open(2) does with `flags`, but without ever blocking: a FIFO, socket, device or folder under
+/// the name is refused at once rather than waited on. The descriptor, or -1 with `reason`; errno then tells why, and is
+/// ENOENT for a name with nothing under it.
+[[nodiscard]] int OpenPlainFile(const std::string& file, int flags, std::string& reason);
+/// "a FIFO", "a socket", "a device" or "a folder" when that is what the name holds; empty for a plain file or none.
+[[nodiscard]] std::string KindOfSpecialFile(const std::string& file);
+
 }  // namespace engine
