@@ -117,7 +117,14 @@ void Bot::FollowTutorial() {
 std::optional<Bot::Pair> Bot::ChoosePair() {
     const Grid grid = Look();
     if (const auto* step = game::TutorialManager::Instance()->CurrentStepData(); step && step->slots.size() >= 2) {
-        return Pair{grid.CellOf(step->slots[0]), grid.CellOf(step->slots[1])};
+        // A lesson names its tiles by the slots they were dealt to, wherever they are now.
+        std::vector<Cell> named;
+        for (const int slot : step->slots) {
+            for (const auto& item : ControllerLevel::Instance()->ItemList()) {
+                if (item->slotIndex == slot) named.push_back(item->Cell());
+            }
+        }
+        if (named.size() >= 2) return Pair{named[0], named[1]};
     }
     std::vector<Cell> tiles = grid.Tiles();
     if (const game::Item* card = ControllerLevel::Instance()->ActivatedBombCardItem()) {

@@ -159,7 +159,7 @@ private:
     void SpawnBoard(const rules::Grid& grid);
     void SpawnBrick(rules::Cell cell);
     void SpawnItem(rules::Cell cell, int picture);
-    /// Enters a tile in the grids and tells it its cell. Its object is not moved.
+    /// Enters a tile in the grids and tells it its cell. Its object is not moved, and it keeps the slot it was dealt.
     void Occupy(Item& item, rules::Cell cell);
     void Vacate(rules::Cell cell);
 

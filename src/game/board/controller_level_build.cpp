@@ -100,6 +100,7 @@ void ControllerLevel::SpawnItem(rules::Cell cell, int picture) {
     item.Appear();
     item.ID = picture;
     item.SetSprite(factoryImage_->SpriteList[picture]);
+    item.slotIndex = map_.SlotOf(cell);
     Occupy(item, cell);
     itemList_.emplace_back(item);
 }
@@ -107,10 +108,9 @@ void ControllerLevel::SpawnItem(rules::Cell cell, int picture) {
 void ControllerLevel::Occupy(Item& item, rules::Cell cell) {
     item.c = cell.x;
     item.r = cell.y;
-    item.slotIndex = map_.SlotOf(cell);
     item.Object().SetName(fmt::format("{}_{}", cell.x, cell.y));
     map_.Set(cell, item.ID);
-    gridMap_[item.slotIndex] = item;
+    gridMap_[map_.SlotOf(cell)] = item;
 }
 
 void ControllerLevel::Vacate(rules::Cell cell) {

@@ -82,7 +82,8 @@ public:
 
     /// The picture id. Two tiles match when theirs are equal.
     int ID = 0;
-    /// By which the tutorial names the tile.
+    /// By which the tutorial names the tile: the slot it was dealt to, which it keeps when it moves, so that a lesson
+    /// can name its tiles as they were dealt.
     int slotIndex = 0;
 
     /// The picture's object carries the rest of what is seen, so that the tile grows and shrinks as one.

@@ -43,6 +43,26 @@ TEST_F(Tutorial, AFinishedTutorialUndimsTheTiles) {
     EXPECT_FALSE(Find("BoardHand"));
 }
 
+TEST_F(Tutorial, ALessonKeepsNamingItsTilesByWhereTheyWereDealtAfterTheySlide) {
+    StartLevel(kPlainLevel);
+    const auto pair = [](std::vector<int> slots) {
+        return TutorialStepData{.stepType = TutorialType::SlotGray, .slots = std::move(slots)};
+    };
+    TutorialManager::Instance()->tutorialDatas.push_back(
+        {.level = kPlainLevel, .tutorialStepDatas = {pair({0, 1}), pair({3, 4})}});
+    Deal({"AA.BBCC", "DDEEFFG", "GHHIIJJ"}, {.left = true, .movement = EnumMovement::Left});
+    Match({0, 0}, {1, 0});
+    Wait(2);
+    ASSERT_EQ(Drawing()[0], "BBCC...");
+    EXPECT_EQ(Board().ItemAt({0, 0})->ItemImage->color, kWhite);
+    EXPECT_NE(Board().ItemAt({3, 0})->ItemImage->color, kWhite) << "a C has slid into the slot of a B";
+
+    Match({3, 0}, {2, 0});
+    EXPECT_EQ(TileCount(), 18);
+    Match({0, 0}, {1, 0});
+    EXPECT_EQ(TileCount(), 16);
+}
+
 TEST_F(Tutorial, ClosingTheLevelPutsTheHighlightedButtonBack) {
     StartLevel(2);
     const Vec2 place = Find("PanelBottom/ButtonHint")->Position();
