@@ -73,6 +73,15 @@ TEST_F(Boosters, AHammersTargetsCannotBePickedOrTakenByMagic) {
     EXPECT_EQ(Player().BestLevelFinishID(), kPlainLevel);
 }
 
+TEST_F(Boosters, HammersSetOutFromTheTileThatShowedThemWhicheverOfThePairWasPickedFirst) {
+    for (const auto& [first, second] : {std::pair{Cell{0, 0}, Cell{1, 0}}, {Cell{1, 0}, Cell{0, 0}}}) {
+        Deal({"AABB"}, {.props = {0, 0, 1}}, {.hammerR = 0, .hammerC = 1});
+        Match(first, second);
+        ASSERT_TRUE(WaitUntil([] { return Find("FlyingHammer") != nullptr; }, 1));
+        EXPECT_LT(Distance(Find("FlyingHammer")->Position(), Board().CentreOf({1, 0})), 0.5f);
+    }
+}
+
 TEST_F(Boosters, AfterMagicTheHintButtonComesBackAndABoardWithoutAMoveIsShuffled) {
     Deal({"ABC", "BAC"}, {.boom = 1, .left = true, .movement = EnumMovement::Left}, {.bombR = 0, .bombC = 2});
     Wait(1.5);
