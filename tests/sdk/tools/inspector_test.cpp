@@ -170,6 +170,19 @@ TEST_F(Inspector, AHostileListCannotForgeLinesOrFloodTheScreen) {
     EXPECT_EQ(CountLogged(" , c d , True"), 1);
     EXPECT_EQ(results[3].Name.size(), 200U);
 
+    const auto repeated = [](std::string_view piece, std::size_t bytes) {
+        std::string text;
+        while (text.size() + piece.size() <= bytes) text += piece;
+        return text;
+    };
+    // A long name is cut before the character that would pass 200 bytes, whatever its length.
+    for (const std::string_view piece : {"\u00e9", "\u20ac", "\U0001F600"}) {
+        const std::string name = "W" + repeated(piece, 300);
+        const auto libraries = LibRequiredData::fromJSONArray(R"([{"name":")" + name + R"("}])");
+        ASSERT_TRUE(libraries);
+        EXPECT_EQ(libraries->at(0).name, "W" + repeated(piece, 199)) << piece;
+    }
+
     EXPECT_FALSE(
         LibRequiredData::fromJSONArray(R"([{"deps":[)" + Join(std::vector<std::string>(1000, "{}"), ",") + "]}]"));
 }
