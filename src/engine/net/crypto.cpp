@@ -28,12 +28,13 @@ const EVP_MD* AlgorithmOf(DigestKind kind) {
     return EVP_sha256();
 }
 
+// A PEM file may have text before its certificate, as one that a tool has written with its attributes.
 Certificate ReadCertificate(std::string_view bytes) {
+    if (!std::in_range<int>(bytes.size())) return nullptr;
+    const auto* der = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (Certificate parsed{d2i_X509(nullptr, &der, static_cast<long>(bytes.size()))}) return parsed;
     const Owned<BIO, BIO_free> input(BIO_new_mem_buf(bytes.data(), static_cast<int>(bytes.size())));
-    if (!input) return nullptr;
-    const bool isPem = bytes.starts_with("-----BEGIN");
-    return Certificate{isPem ? PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr)
-                             : d2i_X509_bio(input.get(), nullptr)};
+    return Certificate{input ? PEM_read_bio_X509(input.get(), nullptr, nullptr, nullptr) : nullptr};
 }
 
 }  // namespace
@@ -46,12 +47,21 @@ std::string HexDigest(DigestKind kind, std::string_view bytes) {
 }
 
 std::optional<std::string> CertificatePublicKey(std::string_view certificate) {
-    if (!std::in_range<int>(certificate.size())) return std::nullopt;
     const Certificate parsed = ReadCertificate(certificate);
     const ASN1_BIT_STRING* key = parsed ? X509_get0_pubkey_bitstr(parsed.get()) : nullptr;
     if (!key) return std::nullopt;
     const unsigned char* bytes = ASN1_STRING_get0_data(key);
     return fmt::format("{:02X}", fmt::join(bytes, bytes + ASN1_STRING_length(key), ""));
+}
+
+std::optional<std::string> CertificateBytes(std::string_view certificate) {
+    const Certificate parsed = ReadCertificate(certificate);
+    unsigned char* bytes = nullptr;
+    const int length = parsed ? i2d_X509(parsed.get(), &bytes) : -1;
+    if (length < 0) return std::nullopt;
+    std::string der(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+    OPENSSL_free(bytes);
+    return der;
 }
 
 }  // namespace engine

@@ -16,4 +16,7 @@ enum class DigestKind { Md5, Sha1, Sha256 };
 /// The public key of an X.509 certificate, given as DER or PEM, in upper case. None when it is not a certificate.
 [[nodiscard]] std::optional<std::string> CertificatePublicKey(std::string_view certificate);
 
+/// The DER bytes of an X.509 certificate given as DER or PEM. None when it is not a certificate.
+[[nodiscard]] std::optional<std::string> CertificateBytes(std::string_view certificate);
+
 }  // namespace engine

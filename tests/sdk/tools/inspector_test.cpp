@@ -250,5 +250,48 @@ TEST_F(Inspector, FingerprintsTheCertificateOnOldAndNewSystems) {
     }
 }
 
+TEST_F(Inspector, FingerprintsACertificateByItsBytesWhetherItsFileIsPemOrDer) {
+    const std::string pem = R"(-----BEGIN CERTIFICATE-----
+MIIBeDCCAR+gAwIBAgIUFrUm5LVLCYH7SGY29Tu520zfUEAwCgYIKoZIzj0EAwIw
+EjEQMA4GA1UEAwwHc2lnbmluZzAeFw0yNjEyMjkxOTU5MzFaFw0zNjEyMjYxOTU5
+MzFaMBIxEDAOBgNVBAMMB3NpZ25pbmcwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNC
+AAT2QWGivCp+UPQQXRV1lmAgf4T+EQ8yIlstGtzDHxVSTbIcllRlgwNp2fk5t0dN
+BXinyya4rSXD7TULO1F7/4L3o1MwUTAdBgNVHQ4EFgQUE04Nca44orYrXf2pqbP5
+PfATIUIwHwYDVR0jBBgwFoAUE04Nca44orYrXf2pqbP5PfATIUIwDwYDVR0TAQH/
+BAUwAwEB/zAKBggqhkjOPQQDAgNHADBEAiB9IVeOxGxq+QelTPhDkcm0X7ThrLpl
+x1HM2dqh/BKoogIgHFJrFQULJUwkpEAXjY932xAgQ5RN+irbGjtz/OluoQQ=
+-----END CERTIFICATE-----
+)";
+    const std::string derDigits =
+        "308201783082011fa003020102021416b526e4b54b0981fb486636f53bb9db4cdf5040300a06082a8648ce3d04030230123110300e0603"
+        "55"
+        "04030c077369676e696e67301e170d3236313232393139353933315a170d3336313232363139353933315a30123110300e06035504030c"
+        "07"
+        "7369676e696e673059301306072a8648ce3d020106082a8648ce3d03010703420004f64161a2bc2a7e50f4105d15759660207f84fe110f"
+        "32"
+        "225b2d1adcc31f15524db21c965465830369d9f939b7474d0578a7cb26b8ad25c3ed350b3b517bff82f7a3533051301d0603551d0e0416"
+        "04"
+        "14134e0d71ae38a2b62b5dfda9a9b3f93df0132142301f0603551d23041830168014134e0d71ae38a2b62b5dfda9a9b3f93df013214230"
+        "0f"
+        "0603551d130101ff040530030101ff300a06082a8648ce3d040302034700304402207d21578ec46c6af907a54cf84391c9b45fb4e1acba"
+        "65"
+        "c751ccd9daa1fc12a8a202201c526b15050b254c24a440178d8f77db102043944dfa2adb1a3b73fce96ea104";
+    std::string der;
+    for (std::size_t i = 0; i < derDigits.size(); i += 2) {
+        der.push_back(static_cast<char>(std::stoi(derDigits.substr(i, 2), nullptr, 16)));
+    }
+    const std::string file = dataFolder + "/certificate";
+    for (const std::string& content : {pem, "Bag Attributes\n    friendlyName: signing\n" + pem, der}) {
+        WriteFile(file, content);
+        Start(fmt::format(R"({{"device":{{"certificate":"{}"}}}})", file));
+        const auto infos = VorelSdkInspector::GetSignatureInfos();
+        ASSERT_EQ(infos.size(), 1U);
+        EXPECT_EQ(infos[0].sha1, "49:56:6c:21:10:1e:df:60:ab:a9:c0:bc:e6:29:96:4a:ca:fb:6f:39");
+        EXPECT_EQ(infos[0].sha256,
+                  "9f:bd:15:c0:9c:1e:f4:61:4e:0e:e9:27:3e:6f:69:71:7c:b3:56:13:a8:4b:93:c9:31:2f:f3:a7:c7:c3:74:a7");
+    }
+    EXPECT_EQ(CountLogged("is not an X.509 certificate"), 0);
+}
+
 }  // namespace
 }  // namespace support

@@ -180,8 +180,14 @@ std::vector<SignatureInfo> VorelSdkInspector::GetSignatureInfos() {
     if (certificates.Failed()) LogInfo("GetSignatures error: " + certificates.error);
 
     std::vector<SignatureInfo> infos;
-    for (const std::string& certificate : certificates.value) {
-        infos.push_back({Fingerprint(DigestKind::Sha1, certificate), Fingerprint(DigestKind::Sha256, certificate)});
+    for (const std::string& signature : certificates.value) {
+        // A fingerprint is of the certificate's DER bytes, which a PEM file holds as text. Bytes that are no
+        // certificate at all are hashed as they are.
+        const std::optional<std::string> der = CertificateBytes(signature);
+        if (!der)
+            LogInfo("GetSignatures: a signature is not an X.509 certificate, so its bytes are hashed as they are");
+        const std::string_view bytes = der ? std::string_view(*der) : signature;
+        infos.push_back({Fingerprint(DigestKind::Sha1, bytes), Fingerprint(DigestKind::Sha256, bytes)});
     }
     return infos;
 }
