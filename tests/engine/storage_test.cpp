@@ -2,11 +2,13 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/owned.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
@@ -17,6 +19,37 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAreArray;
+
+/// Runs SQL on a database beside the program, and returns the first two columns of each row as "a=b".
+std::vector<std::string> Sql(const std::string& file, const std::string& sql) {
+    sqlite3* opened = nullptr;
+    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const Owned<sqlite3, sqlite3_close> database(opened);
+    std::vector<std::string> rows;
+    for (const char* rest = sql.c_str(); *rest != '\0';) {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(opened, rest, -1, &prepared, &rest) != SQLITE_OK) {
+            rows.emplace_back(sqlite3_errmsg(opened));
+            break;
+        }
+        const Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+        while (prepared && sqlite3_step(prepared) == SQLITE_ROW) {
+            const auto text = [prepared](int column) {
+                const auto* value = sqlite3_column_text(prepared, column);
+                return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("null");
+            };
+            rows.push_back(sqlite3_column_count(prepared) > 1 ? text(0) + "=" + text(1) : text(0));
+        }
+    }
+    return rows;
+}
+
+/// What a person finds in the store once the game has ended: SQLite's verdict, then the rows.
+std::vector<std::string> Contents(const std::string& file) {
+    return Sql(file, "PRAGMA integrity_check; SELECT key, value FROM prefs ORDER BY key");
+}
 
 /// No file can be written while one exists.
 class FullDisk {
@@ -83,6 +116,159 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndTheGameStartsFresh) {
     Prefs::SetInt("coins", 7);
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
+}
+
+struct Upheaval {
+    const char* name;
+    /// Done to the data folder while the game runs.
+    std::function<void(const std::string& folder)> act;
+    const char* logged;
+    /// The store's rows at exit, after "stars" has been written once more.
+    std::vector<std::string> rows;
+};
+
+TEST_F(StorageTest, AStoreReplacedOrRemovedWhileTheGameRunsIsFollowedAndKeepsWhatIsUnderItsName) {
+    const auto makeBackup = [](const std::string& folder, bool withLog) {
+        // A backup made by another program, whose latest row is in its own write-ahead log.
+        const std::string backup = folder + "/backup.db";
+        EXPECT_THAT(Sql(backup,
+                        "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                        "INSERT INTO prefs VALUES('coins', 50), ('name', 'backup')"),
+                    ElementsAre("wal"));
+        if (!withLog) return;
+        sqlite3* database = nullptr;
+        sqlite3_open(backup.c_str(), &database);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        sqlite3_exec(database, "INSERT INTO prefs VALUES('late', 'in its log')", nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        ASSERT_TRUE(std::filesystem::exists(backup + "-wal"));
+        std::filesystem::rename(backup + "-wal", folder + "/prefs.db-wal");
+    };
+    const std::vector<Upheaval> upheavals{
+        {"a backup put in its place",
+         [&](const std::string& folder) {
+             makeBackup(folder, false);
+             std::filesystem::rename(folder + "/backup.db", folder + "/prefs.db");
+         },
+         "was replaced",
+         {"ok", "coins=50", "name=backup", "stars=3"}},
+        {"a backup and its log put in their places",
+         [&](const std::string& folder) {
+             makeBackup(folder, true);
+             std::filesystem::rename(folder + "/backup.db", folder + "/prefs.db");
+         },
+         "was replaced",
+         {"ok", "coins=50", "late=in its log", "name=backup", "stars=3"}},
+        {"the store removed",
+         [](const std::string& folder) { std::filesystem::remove(folder + "/prefs.db"); },
+         "was removed",
+         {"ok", "coins=2", "name=session", "stars=3"}},
+        {"the data folder removed",
+         [](const std::string& folder) { std::filesystem::remove_all(folder); },
+         "data folder",
+         {"ok", "coins=2", "name=session", "stars=3"}},
+    };
+    for (const Upheaval& upheaval : upheavals) {
+        SCOPED_TRACE(upheaval.name);
+        Quit();
+        host.log.clear();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        Relaunch();
+        Prefs::SetInt("coins", 1);
+        Prefs::SetString("name", "session");
+        Step();
+        Prefs::Flush();
+        Step();
+        Prefs::SetInt("coins", 2);
+        Step();
+
+        upheaval.act(dataFolder);
+        Prefs::SetInt("stars", 3);
+        Step();
+        EXPECT_EQ(CountLogged(upheaval.logged), 1);
+        Prefs::SetInt("stars", 2);
+        Step();
+        Prefs::SetInt("stars", 3);
+        Quit();
+        EXPECT_EQ(CountLogged(upheaval.logged), 1);
+        EXPECT_THAT(Errors(), IsEmpty());
+        EXPECT_EQ(Contents(dataFolder + "/prefs.db"), upheaval.rows);
+
+        Relaunch();
+        EXPECT_THAT(Errors(), IsEmpty());
+        EXPECT_EQ(Prefs::GetInt("stars"), 3);
+        EXPECT_EQ(Prefs::GetInt("coins"), upheaval.rows[1] == "coins=50" ? 50 : 2);
+    }
+}
+
+TEST_F(StorageTest, AStoreReplacedJustBeforeTheEndIsLeftWhole) {
+    Prefs::SetInt("coins", 1);
+    Step();
+    Prefs::SetInt("coins", 2);
+    Step();
+    EXPECT_THAT(Sql(dataFolder + "/backup.db",
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 50)"),
+                IsEmpty());
+    std::filesystem::rename(dataFolder + "/backup.db", dataFolder + "/prefs.db");
+    Quit();
+    EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=50"}));
+    EXPECT_FALSE(std::filesystem::exists(dataFolder + "/prefs.db-wal"));
+}
+
+TEST_F(StorageTest, AStoreTableOfAnotherShapeIsSetAsideAndTheGameStartsFresh) {
+    // Each holds coins = 7, which the game must not read.
+    const std::vector<std::string> otherShapes{
+        "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value); INSERT INTO prefs VALUES(1, 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, extra NOT NULL); INSERT INTO prefs VALUES('coins', 7, 0)",
+        "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT, value, PRIMARY KEY(key, value)); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 10)); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value UNIQUE); INSERT INTO prefs VALUES('coins', 7)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 7);"
+        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        "CREATE TABLE stored(key TEXT PRIMARY KEY, value); INSERT INTO stored VALUES('coins', 7);"
+        "CREATE VIEW prefs AS SELECT * FROM stored",
+        "CREATE VIRTUAL TABLE prefs USING fts4(key, value); INSERT INTO prefs VALUES('coins', 7)",
+    };
+    for (const std::string& shape : otherShapes) {
+        SCOPED_TRACE(shape);
+        Quit();
+        host.log.clear();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        EXPECT_THAT(Sql(dataFolder + "/prefs.db", shape), IsEmpty());
+
+        Relaunch();
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("another shape")));
+        EXPECT_TRUE(std::filesystem::exists(dataFolder + "/prefs.db.damaged"));
+        EXPECT_EQ(Prefs::GetInt("coins", -1), -1);
+        Prefs::SetInt("coins", 5);
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 5);
+        EXPECT_THAT(Errors(), ElementsAre(HasSubstr("another shape")));
+    }
+}
+
+TEST_F(StorageTest, AStoreTableOfTheSameShapeWrittenAnotherWayIsKept) {
+    for (const std::string shape : {"create table PREFS ( key text primary key , value BLOB )",
+                                    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID"}) {
+        SCOPED_TRACE(shape);
+        Quit();
+        host.log.clear();
+        std::filesystem::remove_all(dataFolder);
+        std::filesystem::create_directories(dataFolder);
+        EXPECT_THAT(Sql(dataFolder + "/prefs.db", shape + "; INSERT INTO prefs VALUES('coins', 7)"), IsEmpty());
+        Relaunch();
+        EXPECT_EQ(Prefs::GetInt("coins"), 7);
+        Prefs::SetInt("coins", 8);
+        Prefs::SetInt("stars", 2);
+        Quit();
+        EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=8", "stars=2"}));
+        EXPECT_THAT(Errors(), IsEmpty());
+    }
 }
 
 TEST_F(StorageTest, AFullDiskIsOneErrorAndTheWritesAreTriedAgain) {

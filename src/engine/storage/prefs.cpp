@@ -96,16 +96,16 @@ void Prefs::Open(const std::string& file) {
 
 void Prefs::Commit() {
     const bool sync = std::exchange(store->wantsSync, false);
-    if (!store->changed.empty()) {
-        if (!sync && store->retryAt && Time::RealTime() < *store->retryAt) return;
-        if (const auto failure = store->file->Write(store->values, store->changed)) {
-            if (!store->retryAt) Log::Error("Cannot write {}: {}. Playing on from memory", store->name, *failure);
-            store->retryAt = Time::RealTime() + kSecondsBetweenRetries;
-            return;
-        }
-        store->changed.clear();
-        store->retryAt.reset();
+    if (store->changed.empty() && !sync) return;
+    if (!sync && store->retryAt && Time::RealTime() < *store->retryAt) return;
+    // Written even when nothing has changed, so that a store removed since the last write is made again before a sync.
+    if (const auto failure = store->file->Write(store->values, store->changed)) {
+        if (!store->retryAt) Log::Error("Cannot write {}: {}. Playing on from memory", store->name, *failure);
+        store->retryAt = Time::RealTime() + kSecondsBetweenRetries;
+        return;
     }
+    store->changed.clear();
+    store->retryAt.reset();
     if (sync) store->file->Sync();
 }
 

@@ -1,8 +1,11 @@
 #include "engine/storage/prefs_file.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -11,6 +14,12 @@ namespace engine {
 namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+using Rows = std::vector<std::vector<std::string>>;
+
+/// A prefs table of another shape. SQLite itself no longer returns this code.
+constexpr int kOtherShape = SQLITE_FORMAT;
+constexpr const char* kLogSuffix = "-wal";
+constexpr const char* kIndexSuffix = "-shm";
 
 /// Null when it fails; the database's error code then says why.
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -36,9 +45,23 @@ void Bind(sqlite3_stmt* statement, int index, double number) {
     sqlite3_bind_double(statement, index, number);
 }
 
-/// SQLITE_ERROR is what a table of another form gives.
+/// The text of each column of each row; SQLite's result code.
+int Query(sqlite3* database, const char* sql, Rows& rows) {
+    const Statement statement = Prepare(database, sql);
+    if (!statement) return sqlite3_errcode(database);
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement.get()); ++column) {
+            row.push_back(TextColumn(statement.get(), column));
+        }
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+/// SQLITE_ERROR is what a table without the columns gives.
 bool MeansDamage(int result) {
-    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == kOtherShape;
 }
 
 }  // namespace
@@ -54,11 +77,14 @@ PrefsFile::Values PrefsFile::Load() {
     Values values;
     int result = OpenForWriting();
     if (result == SQLITE_OK) result = ReadAll(values);
-    if (result == SQLITE_OK) return values;
+    if (result == SQLITE_OK) {
+        NoteCompanions();
+        return values;
+    }
 
     database_.reset();
     if (MeansDamage(result)) {
-        SetAside();
+        SetAside(result);
         return {};
     }
 
@@ -68,19 +94,34 @@ PrefsFile::Values PrefsFile::Load() {
 }
 
 std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& changed) {
-    if (unread_) return "it could not be read at launch";
+    if (unread_) return changed.empty() ? std::nullopt : std::optional<std::string>("it could not be read at launch");
 
-    int result = database_ ? SQLITE_OK : OpenForWriting();
+    // One look at the name for each commit that writes, which costs a frame nothing.
+    int result = SQLITE_OK;
+    if (const Standing standing = Look(); standing != Standing::Same) result = FollowTheName(standing);
+    if (result == SQLITE_OK && changed.empty() && !wholeDue_) return std::nullopt;
+
+    if (result == SQLITE_OK && !database_) result = OpenForWriting();
     if (result == SQLITE_OK) result = Execute("BEGIN IMMEDIATE");
-    for (auto key = changed.begin(); key != changed.end() && result == SQLITE_OK; ++key) {
-        const auto found = values.find(*key);
-        result = WriteKey(*key, found == values.end() ? nullptr : &found->second);
+    if (wholeDue_) {
+        for (auto entry = values.begin(); entry != values.end() && result == SQLITE_OK; ++entry) {
+            result = WriteKey(entry->first, &entry->second);
+        }
+    } else {
+        for (auto key = changed.begin(); key != changed.end() && result == SQLITE_OK; ++key) {
+            const auto found = values.find(*key);
+            result = WriteKey(*key, found == values.end() ? nullptr : &found->second);
+        }
     }
     if (result == SQLITE_OK) result = Execute("COMMIT");
-    if (result == SQLITE_OK) return std::nullopt;
+    if (result == SQLITE_OK) {
+        wholeDue_ = false;
+        if (!log_) NoteCompanions();
+        return std::nullopt;
+    }
 
     // Closing rolls back, and the next try starts from a fresh connection.
-    database_.reset();
+    Close();
     return sqlite3_errstr(result);
 }
 
@@ -97,11 +138,18 @@ int PrefsFile::Open(const std::string& name, int flags) {
 }
 
 int PrefsFile::OpenForWriting() {
-    const int result = Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    if (result != SQLITE_OK) return result;
-    return Execute(
-        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    int result = Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result == SQLITE_OK) {
+        result = Execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    }
+    if (result == SQLITE_OK) {
+        opened_ = IdentityOf(file_);
+        log_.reset();
+        index_.reset();
+    }
+    return result;
 }
 
 int PrefsFile::OpenWithoutWriting() {
@@ -122,10 +170,52 @@ int PrefsFile::Execute(const char* sql) {
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
 }
 
-int PrefsFile::ReadAll(Values& values) {
+int PrefsFile::Check() {
     const Statement check = Prepare(database_.get(), "PRAGMA quick_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database_.get());
     if (TextColumn(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    return CheckShape();
+}
+
+int PrefsFile::CheckShape() {
+    // Any other shape may read well and yet refuse every write, or gather a row for each write of a key. A missing
+    // table is left to the reading, which says so.
+    Rows table;
+    int result =
+        Query(database_.get(), "SELECT type, upper(sql) FROM sqlite_schema WHERE lower(name) = 'prefs'", table);
+    if (result != SQLITE_OK || table.empty()) return result;
+    const std::string& definition = table[0][1];
+    if (table[0][0] != "table" || definition.starts_with("CREATE VIRTUAL") ||
+        definition.find("CHECK") != std::string::npos) {
+        return kOtherShape;
+    }
+
+    // The value column must have no affinity, or SQLite would turn numbers into text or text into numbers.
+    Rows columns;
+    result = Query(database_.get(), "SELECT name, upper(type), pk, hidden FROM pragma_table_xinfo('prefs')", columns);
+    if (result != SQLITE_OK) return result;
+    const Rows expected{{"key", "TEXT", "1", "0"}, {"value", "", "0", "0"}};
+    const Rows untyped{{"key", "TEXT", "1", "0"}, {"value", "BLOB", "0", "0"}};
+    if (columns != expected && columns != untyped) return kOtherShape;
+
+    // The key alone is unique, and compared byte for byte; nothing else may turn a write away.
+    Rows unique;
+    result = Query(database_.get(),
+                   "SELECT list.origin, info.name, info.coll FROM pragma_index_list('prefs') AS list "
+                   "JOIN pragma_index_xinfo(list.name) AS info WHERE list.\"unique\" AND info.key",
+                   unique);
+    if (result != SQLITE_OK) return result;
+    if (unique != Rows{{"pk", "key", "BINARY"}}) return kOtherShape;
+
+    Rows triggers;
+    result = Query(database_.get(),
+                   "SELECT name FROM sqlite_schema WHERE type = 'trigger' AND lower(tbl_name) = 'prefs'", triggers);
+    if (result != SQLITE_OK) return result;
+    return triggers.empty() ? SQLITE_OK : kOtherShape;
+}
+
+int PrefsFile::ReadAll(Values& values) {
+    if (const int result = Check(); result != SQLITE_OK) return result;
 
     const Statement rows = Prepare(database_.get(), "SELECT key, value FROM prefs");
     if (!rows) return sqlite3_errcode(database_.get());
@@ -155,7 +245,80 @@ int PrefsFile::WriteKey(const std::string& key, const Value* value) {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-void PrefsFile::SetAside() {
+std::optional<PrefsFile::Identity> PrefsFile::IdentityOf(const std::string& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return Identity{.device = status.st_dev, .inode = status.st_ino};
+}
+
+PrefsFile::Standing PrefsFile::Look() const {
+    struct stat status {};
+    if (stat(file_.c_str(), &status) == 0) {
+        const Identity now{.device = status.st_dev, .inode = status.st_ino};
+        return !opened_ || now == *opened_ ? Standing::Same : Standing::Replaced;
+    }
+    // A name that cannot be looked at is left to the writing, which says why.
+    if (errno != ENOENT) return Standing::Same;
+    const std::string folder = std::filesystem::path(file_).parent_path().string();
+    if (!folder.empty() && stat(folder.c_str(), &status) != 0 && errno == ENOENT) return Standing::FolderRemoved;
+    return opened_ ? Standing::Removed : Standing::Same;
+}
+
+int PrefsFile::FollowTheName(Standing standing) {
+    Close();
+    if (standing == Standing::Replaced) {
+        // What a person put under the name is kept, and the game's later writes go on top of it.
+        opened_ = IdentityOf(file_);
+        Log::Warning("{} was replaced while the game ran; the game's later writes go on top of the new file", file_);
+        int result = OpenForWriting();
+        if (result == SQLITE_OK) result = Check();
+        if (!MeansDamage(result)) return result;
+        database_.reset();
+        SetAside(result);
+        if (unread_) return result;
+    } else if (!std::exchange(wholeDue_, true)) {
+        if (standing == Standing::Removed) {
+            Log::Warning("{} was removed while the game ran; it is written again from memory", file_);
+        } else {
+            Log::Warning(
+                "The data folder of {} was removed while the game ran; it is made again, and the store written "
+                "from memory",
+                file_);
+        }
+    }
+    opened_.reset();
+    wholeDue_ = true;
+    std::error_code ignored;  // The writing says so when the folder cannot be made.
+    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
+    return SQLITE_OK;
+}
+
+void PrefsFile::Close() {
+    if (!database_) return;
+    if (Look() == Standing::Same) {
+        // SQLite moves its log into the database and removes it.
+        database_.reset();
+    } else {
+        // SQLite would leave its log under the name, where it would be read into a file that it does not belong to.
+        // The log and index are removed only while they are still the ones that this connection used.
+        sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database_.reset();
+        for (const auto& [suffix, identity] : {std::pair(kLogSuffix, log_), std::pair(kIndexSuffix, index_)}) {
+            std::error_code ignored;
+            if (identity && IdentityOf(file_ + suffix) == identity) std::filesystem::remove(file_ + suffix, ignored);
+        }
+    }
+    log_.reset();
+    index_.reset();
+}
+
+void PrefsFile::NoteCompanions() {
+    log_ = IdentityOf(file_ + kLogSuffix);
+    index_ = IdentityOf(file_ + kIndexSuffix);
+}
+
+void PrefsFile::SetAside(int result) {
+    opened_.reset();
     std::error_code error;
     std::string aside = file_ + ".damaged";
     for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged{}", file_, copy);
@@ -165,8 +328,10 @@ void PrefsFile::SetAside() {
         unread_ = true;
         return;
     }
-    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::rename(file_ + suffix, aside + suffix, error);
-    Log::Error("{} is damaged; it was set aside as {} and the game starts fresh", file_, aside);
+    for (const char* suffix : {kLogSuffix, kIndexSuffix})
+        std::filesystem::rename(file_ + suffix, aside + suffix, error);
+    Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_,
+               result == kOtherShape ? "holds a prefs table of another shape" : "is damaged", aside);
 }
 
 }  // namespace engine

@@ -20,10 +20,16 @@ public:
     using Keys = std::set<std::string, std::less<>>;
 
     explicit PrefsFile(std::string file) : file_(std::move(file)) {}
+    PrefsFile(const PrefsFile&) = delete;
+    PrefsFile& operator=(const PrefsFile&) = delete;
+    ~PrefsFile() { Close(); }
 
-    /// What the file holds. A damaged file is set aside and reads as empty.
+    /// What the file holds. A damaged file, or one whose table has another shape, is set aside and reads as empty.
     [[nodiscard]] Values Load();
     /// Writes the `changed` keys as one transaction, deleting those that `values` lacks. Returns why it failed.
+    ///
+    /// It first looks whether the file under the name is still the one it has open. One put in its place is written
+    /// on top of; when the file or its folder has gone, they are made again and all of `values` is written.
     [[nodiscard]] std::optional<std::string> Write(const Values& values, const Keys& changed);
     /// Makes what has been written survive a power cut.
     void Sync();
@@ -32,6 +38,14 @@ private:
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+    /// Which file a name leads to.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    /// What is under the name now, beside what the connection has open.
+    enum class Standing { Same, Replaced, Removed, FolderRemoved };
 
     /// These return SQLite's result code.
     int Open(const std::string& name, int flags);
@@ -39,15 +53,31 @@ private:
     /// For a read-only or full disk: makes no files beside the database.
     int OpenWithoutWriting();
     int Execute(const char* sql);
+    /// SQLite's quick check, then the table's shape.
+    int Check();
+    int CheckShape();
     int ReadAll(Values& values);
     int WriteKey(const std::string& key, const Value* value);
 
-    void SetAside();
+    [[nodiscard]] static std::optional<Identity> IdentityOf(const std::string& path);
+    [[nodiscard]] Standing Look() const;
+    /// Deals with a file that is no longer the one open. Returns SQLite's result code.
+    int FollowTheName(Standing standing);
+    /// Closes the connection, leaving no log of its own beside a file that is not its database.
+    void Close();
+    void NoteCompanions();
+    void SetAside(int result);
 
     std::string file_;
     std::unique_ptr<sqlite3, Closer> database_;
     /// The file is there but could not be read, so the defaults in memory must never replace what it holds.
     bool unread_ = false;
+    /// The file was made again, so all of memory is due.
+    bool wholeDue_ = false;
+    /// The database, write-ahead log and index that this store last had open, as they were then.
+    std::optional<Identity> opened_;
+    std::optional<Identity> log_;
+    std::optional<Identity> index_;
 };
 
 }  // namespace engine
