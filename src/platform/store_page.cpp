@@ -6,6 +6,10 @@
 
 namespace platform {
 
+bool HasStore() {
+    return !Settings::GetString("store.url").empty();
+}
+
 std::string StorePageUrl(std::string_view appId) {
     std::string store = Settings::GetString("store.url");
     if (store.ends_with('/')) store.pop_back();

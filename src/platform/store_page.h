@@ -7,6 +7,8 @@
 
 namespace platform {
 
+/// Without one, `StorePageUrl` gives a path alone, which opens nothing.
+[[nodiscard]] bool HasStore();
 [[nodiscard]] std::string StorePageUrl(std::string_view appId);
 
 }  // namespace platform

@@ -277,5 +277,20 @@ TEST_F(RemoteConfig, OnlyASoftUpdateCanBeLeft) {
     EXPECT_THAT(host.openedUrls, SizeIs(2));
 }
 
+TEST_F(RemoteConfig, WithoutAStoreEveryUpdateCanBeLeft) {
+    Publish(R"({"force_update":{"set":true,"interval":0,"version":"99.0","canClose":false}})");
+    LaunchAndFetch();
+    EXPECT_EQ(CountLogged("The update popup can be closed, as no store is set"), 1);
+    ASSERT_TRUE(Tap("ForceUpdate/Continue"));
+    EXPECT_THAT(host.openedUrls, IsEmpty());
+    ASSERT_TRUE(Tap("ForceUpdate/Close"));
+    EXPECT_FALSE(Find("ForceUpdate/Popup"));
+
+    Publish(R"({"force_update":{"set":true,"interval":3,"version":"99.0","canClose":false}})");
+    LaunchAndFetch();
+    ASSERT_TRUE(Tap("ForceUpdate/Close"));
+    EXPECT_FALSE(Find("ForceUpdate/Popup"));
+}
+
 }  // namespace
 }  // namespace support

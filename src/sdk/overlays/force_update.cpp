@@ -70,7 +70,10 @@ void ForceUpdate::Check() {
     updated_ = *installed >= *required;
     if (updated_) return;
     popupForceUpdate->SetActive(true);
-    closeBtn->SetActive(data_->canClose && data_->interval != 0);
+    // Without a store the update button opens nothing, and a popup that cannot be left would end the game.
+    const bool hasStore = platform::HasStore();
+    if (!hasStore) Log::Warning("The update popup can be closed, as no store is set for its update button to open");
+    closeBtn->SetActive(!hasStore || (data_->canClose && data_->interval != 0));
 }
 
 void ForceUpdate::OnContinueClick() {
