@@ -1,5 +1,6 @@
 #include "engine/host/settings.h"
 #include "engine/storage/prefs.h"
+#include "sdk/analytics/integer_serializable_dictionary2.h"
 #include "sdk/analytics/records/ad_records.h"
 #include "sdk/analytics/records/level_records.h"
 #include "sdk/analytics/records/screen_records.h"
@@ -238,19 +239,52 @@ TEST_F(Records, MilestonesAreSentOnceForEachInstall) {
     }
 }
 
+TEST_F(Records, AStoredCountMapKeepsThePairsThatMatchUpAndIsWrittenBackWhole) {
+    struct Case {
+        const char* stored;
+        const char* saved;
+        const char* logged;
+    };
+    StartKernel();
+    for (const auto& [stored, saved, logged] : {
+             Case{R"({"keys":[4,5],"items":[2,1]})", R"({"keys":[4,5,9],"items":[2,1,1]})", nullptr},
+             Case{R"({"keys":[4,5,6,7],"items":[2,1]})", R"({"keys":[4,5,9],"items":[2,1,1]})",
+                  "the keys 6,7 have no value"},
+             Case{R"({"keys":[4],"items":[2,1,3]})", R"({"keys":[4,9],"items":[2,1]})", "the values 1,3 have no key"},
+             Case{R"({"keys":[],"items":[8]})", R"({"keys":[9],"items":[1]})", "the values 8 have no key"},
+             Case{R"({"keys":[4,5})", R"({"keys":[9],"items":[1]})", "dict_counts is damaged"},
+         }) {
+        const auto errorsBefore = static_cast<std::ptrdiff_t>(Errors().size());
+        Prefs::SetString("dict_counts", stored);
+        auto map = IntegerSerializableDictionary2::Load("dict_counts");
+        EXPECT_EQ(map.Get(6), 0) << stored;
+        map.Set(9, map.Get(9) + 1);
+        map.Save();
+        EXPECT_EQ(Prefs::GetString("dict_counts"), saved) << stored;
+        const std::vector<std::string> all = Errors();
+        const std::vector<std::string> errors(all.begin() + errorsBefore, all.end());
+        if (logged) {
+            EXPECT_THAT(errors, ElementsAre(HasSubstr(logged))) << stored;
+        } else {
+            EXPECT_THAT(errors, IsEmpty()) << stored;
+        }
+    }
+}
+
 TEST_F(Records, AContinuedLevelKeepsItsStartCountAndReportsTheEarlierBoosters) {
     beforeScene = [] { Prefs::SetString("dict_log_level", R"({"keys":[12,13],"items":[5]})"); };
     StartKernel();
     auto start = LevelStart(12);
-    EXPECT_THAT(Sent(start), HasSubstr("start_count=1"));
-    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("dict_log_level is damaged")));
+    EXPECT_THAT(Sent(start), HasSubstr("start_count=6"));
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("dict_log_level is damaged: the keys 13 have no value")));
+    EXPECT_EQ(Prefs::GetString("dict_log_level"), R"({"keys":[12],"items":[6]})");
 
     VorelLogLevelEnd end(12, 1, 30, false, true);
     end.use_booster_count = 3;
     end.Post();
     start.phase = 2;
     start.start_level_type = StartLevelType::Revive;
-    EXPECT_THAT(Sent(start), HasSubstr("start_count=1"));
+    EXPECT_THAT(Sent(start), HasSubstr("start_count=6"));
     EXPECT_EQ(AnalyticsLines("property level").back(), R"(property level="12.2")");
 
     end.success = true;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 
@@ -15,15 +17,30 @@ bool BaseSerializableDictionary2::Exist(int key) const {
 IntegerSerializableDictionary2 IntegerSerializableDictionary2::Load(std::string key) {
     IntegerSerializableDictionary2 map;
     if (Prefs::HasKey(key)) {
-        const auto stored = FromJson<IntegerSerializableDictionary2>(Prefs::GetString(key));
-        if (stored && stored->keys_.size() == stored->items_.size()) {
-            map = *stored;
+        if (auto stored = FromJson<IntegerSerializableDictionary2>(Prefs::GetString(key))) {
+            map = std::move(*stored);
+            map.DropUnpaired(key);
         } else {
             Log::Error("The stored value of {} is damaged", key);
         }
     }
     map.SetKey(std::move(key));
     return map;
+}
+
+void IntegerSerializableDictionary2::DropUnpaired(std::string_view key) {
+    // A key is read with the value at its position, so the pairs before the shorter list's end still hold.
+    const std::size_t pairs = std::min(keys_.size(), items_.size());
+    if (keys_.size() > pairs) {
+        Log::Error("The stored value of {} is damaged: the keys {} have no value, and are dropped", key,
+                   fmt::join(keys_.begin() + static_cast<std::ptrdiff_t>(pairs), keys_.end(), ","));
+    }
+    if (items_.size() > pairs) {
+        Log::Error("The stored value of {} is damaged: the values {} have no key, and are dropped", key,
+                   fmt::join(items_.begin() + static_cast<std::ptrdiff_t>(pairs), items_.end(), ","));
+    }
+    keys_.resize(pairs);
+    items_.resize(pairs);
 }
 
 void IntegerSerializableDictionary2::Save() const {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -31,7 +32,8 @@ public:
     explicit IntegerSerializableDictionary2(int currValue, int defaultVal = -1)
         : currentValue_(currValue), defaultValue_(defaultVal) {}
 
-    /// A stored text that is damaged is logged, and gives an empty map.
+    /// A stored text that cannot be read is logged, and gives an empty map. Of lists that differ in length, the pairs
+    /// that match up are kept and the rest is logged; the next `Save` writes the map whole.
     [[nodiscard]] static IntegerSerializableDictionary2 Load(std::string key);
     /// Does nothing without a `Key`.
     void Save() const;
@@ -59,6 +61,9 @@ public:
     void Describe(JsonFields& field) { field("keys", keys_)("items", items_); }
 
 private:
+    /// Cuts both lists to the pairs that match up, and logs what is cut from the store's `key`.
+    void DropUnpaired(std::string_view key);
+
     int currentValue_ = 0;
     int defaultValue_ = 0;
     std::vector<int> items_;
