@@ -103,8 +103,10 @@ void UIPopupNotify::MoveOn(float stay, float gap) {
 }
 
 bool UIPopupNotify::CheckShowRating() {
-    const bool due = PlayerData::GetValueRate() == 0 && kRatingPromptEnabled.Read() &&
-                     PlayerData::GetCountLevelRate() >= kWinsBeforeRatingPrompt.Read();
+    // A number of wins that does not read keeps the prompt away, as a switch that does not read true does.
+    const auto winsBefore = WinsBeforeRatingPrompt();
+    const bool due = PlayerData::GetValueRate() == 0 && RatingPromptEnabled() && winsBefore &&
+                     PlayerData::GetCountLevelRate() >= *winsBefore;
     if (!due) {
         PlayerData::SetCountLevelRate();
         return false;

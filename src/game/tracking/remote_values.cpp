@@ -9,9 +9,12 @@ int RemoteValue<int>::Read() const {
     return sdk::RemoteConfigController::GetValue(key).AsInt().value_or(defaultValue);
 }
 
-template <>
-bool RemoteValue<bool>::Read() const {
-    return sdk::RemoteConfigController::GetValue(key).AsBoolean().value_or(defaultValue);
+bool RatingPromptEnabled() {
+    return sdk::RemoteConfigController::GetValue(kRatingPromptEnabledKey).BooleanValue();
+}
+
+std::optional<std::int64_t> WinsBeforeRatingPrompt() {
+    return sdk::RemoteConfigController::GetValue(kWinsBeforeRatingPromptKey).AsLong();
 }
 
 }  // namespace game

@@ -1,10 +1,13 @@
 #pragma once
 
-/// The three values of the game that an operator can tune remotely. The defaults also answer when there is no kernel,
-/// or the remote value is of the wrong type.
+/// The values of the game that an operator can tune remotely.
+
+#include <cstdint>
+#include <optional>
 
 namespace game {
 
+/// A value whose default also answers when there is no kernel, or the remote value is of the wrong type.
 template <class T>
 struct RemoteValue {
     [[nodiscard]] T Read() const;
@@ -15,13 +18,17 @@ struct RemoteValue {
 
 template <>
 int RemoteValue<int>::Read() const;
-template <>
-bool RemoteValue<bool>::Read() const;
 
 /// The pairs after which a shifting board turns to its next direction.
 inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", 4};
-/// Whether the rating popup may show, and after how many wins.
-inline constexpr RemoteValue<bool> kRatingPromptEnabled{"game_play_poup_rate", true};
-inline constexpr RemoteValue<int> kWinsBeforeRatingPrompt{"game_play_level_pass_to_rate", 10};
+
+/// Whether the rating popup may show, and after how many wins. Their defaults are the remote configuration's alone, so
+/// without a kernel the popup stays away.
+inline constexpr const char* kRatingPromptEnabledKey = "game_play_poup_rate";
+inline constexpr const char* kWinsBeforeRatingPromptKey = "game_play_level_pass_to_rate";
+/// False for a value that does not read true.
+[[nodiscard]] bool RatingPromptEnabled();
+/// None for a value that is not a whole number.
+[[nodiscard]] std::optional<std::int64_t> WinsBeforeRatingPrompt();
 
 }  // namespace game

@@ -32,7 +32,8 @@ protected:
 TEST_F(WinChain, EveryPopupThatIsDueComesInItsTurnAndBothRewardsArePaid) {
     Remember({{"prefKeyCurrentType1TaskProgress", 99}, {"prefKeyCurrentChestTaskProgress", 9}, {"CountLevelRate", 10}});
     ComeBackAfterLevel(16);
-    LaunchGame();
+    // The rating prompt's values have their defaults from the kernel's remote configuration.
+    LaunchThroughLoading();
     Player().SetIsChallengeUnlocked(false);
     const Wallet expected = OwnedPlus({{EnumRewType::Coin, 100 + 150}, {EnumRewType::ChangeImg, 1}});
 
@@ -102,13 +103,20 @@ TEST_F(WinChain, TheRatingPromptComesAfterTheRemoteNumberOfWinsAndNeverAgainOnce
     for (int win = 0; win < 2; ++win) EXPECT_THAT(WinLevel(20), Not(Contains(Rate)));
 }
 
-TEST_F(WinChain, TheRatingPromptCanBeSwitchedOffRemotely) {
-    settings = {R"({"remoteConfig": {"overrides": {"game_play_poup_rate": false}}})"};
-    Remember({{"CountLevelRate", 50}});
+TEST_F(WinChain, TheRatingPromptStaysAwayWhenSwitchedOffOrWhenItsRemoteValuesDoNotRead) {
     ComeBackAfterLevel(19);
-    LaunchThroughLoading();
+    for (const char* overrides : {R"({"game_play_poup_rate": false})", R"({"game_play_poup_rate": "sometimes"})",
+                                  R"({"game_play_level_pass_to_rate": "ten"})"}) {
+        settings = {std::string(R"({"remoteConfig": {"overrides": )") + overrides + "}}"};
+        Remember({{"CountLevelRate", 50}});
+        LaunchThroughLoading();
+        EXPECT_THAT(WinLevel(20), Not(Contains(Rate))) << overrides;
+        EXPECT_EQ(PlayerData::GetCountLevelRate(), 51) << overrides;
+    }
+    // Without the kernel nothing gives the two values a default.
+    Remember({{"CountLevelRate", 50}});
+    LaunchGame();
     EXPECT_THAT(WinLevel(20), Not(Contains(Rate)));
-    EXPECT_EQ(PlayerData::GetCountLevelRate(), 51);
 }
 
 TEST_F(WinChain, TheWinPopupDropsItsStarsInRhythmAndThenFillsTheChestBar) {
