@@ -25,8 +25,11 @@ void UIPopupReceiveRew::InitRewardUI(const TaskData& taskData, std::vector<Rewar
 }
 
 void UIPopupReceiveRew::OnTaken() {
-    const TaskData& nextTask = TaskManager::Instance()->SetupNewTask(finishedTask_);
-    DelayedCall(this, effectTime + timeHidePopup, [this, nextTask] {
+    nextTask_ = TaskManager::Instance()->SetupNewTask(finishedTask_);
+}
+
+void UIPopupReceiveRew::GoOn() {
+    DelayedCall(this, effectTime + timeHidePopup, [this, nextTask = nextTask_] {
         Popups().GetPopup<UIPopupNotify>(PopupKind::NotifyInGame)->UpdateNewTaskUI(nextTask);
     });
 }
@@ -43,13 +46,15 @@ void UIPopupReceiveChestRew::InitRewardChallengeUI(std::vector<RewardData> rewar
 }
 
 void UIPopupReceiveChestRew::OnTaken() {
-    if (!isChallengeReward_) {
+    if (isChallengeReward_) {
+        PlayerData::Instance()->ReceivedChallengeRewards();
+    } else {
         TaskManager::Instance()->SetupNewChestTask(finishedTask_);
-        return;
     }
-    PlayerData& player = *PlayerData::Instance();
-    player.ReceivedChallengeRewards();
-    if (player.GetUserChallengeData().isCrazyChallenge) return;
+}
+
+void UIPopupReceiveChestRew::GoOn() {
+    if (!isChallengeReward_ || PlayerData::Instance()->GetUserChallengeData().isCrazyChallenge) return;
     // A visit that ends first takes the offer with it; the next visit makes its own.
     ChallengeManager::Instance()->ShowCrazyChallengePopupLater(effectTime + kCrazyOfferDelay);
 }
@@ -99,10 +104,15 @@ void UIPopupReceiveDailyGiftRew::OnHidden() {
     Popups().DoHidePopup(PopupKind::DailyGift, true);
 }
 
-void UIPopupReceiveLuckyWheelRew::OnTaken() {
+void UIPopupReceiveLuckyWheelRew::GoOn() {
     HidePopup(false);
     const auto resetWheel = [this] { Popups().GetPopup<UIPopupLuckyDraw>(PopupKind::LuckyDraw)->ResetWheel(); };
     DelayedCall(this, timeHidePopup, resetWheel, Clock::Unscaled);
+}
+
+void UIPopupReceiveLuckyWheelRew::Settle() {
+    UIPopupReward::Settle();
+    Popups().GetPopup<UIPopupLuckyDraw>(PopupKind::LuckyDraw)->ResetWheel();
 }
 
 }  // namespace game

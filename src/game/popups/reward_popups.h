@@ -13,8 +13,10 @@ public:
 
 private:
     void OnTaken() override;
+    void GoOn() override;
 
     TaskData finishedTask_;
+    TaskData nextTask_;
 };
 
 /// A full star chest, after which the win popup goes on, or the chest of a completed challenge.
@@ -25,6 +27,7 @@ public:
 
 private:
     void OnTaken() override;
+    void GoOn() override;
     void Leave() override;
     void OnHidden() override;
 
@@ -62,8 +65,9 @@ private:
     /// The spin is spent, and unlike a task or a chest its prize would never be offered again.
     void OnApplicationQuit() override { ReceiveReward(1); }
     /// Hides at once, while the rows are still leaving, and sets the wheel back after the hide time.
-    void OnTaken() override;
+    void GoOn() override;
     void Leave() override {}
+    void Settle() override;
 };
 
 }  // namespace game

@@ -28,6 +28,7 @@ void UIPopupBase::HidePopup(bool /*doFadeOut*/) {
 }
 
 void UIPopupBase::Dismiss() {
+    Settle();
     SetOpen(false);
     Object().SetActive(false);
 }

@@ -25,7 +25,7 @@ public:
     virtual void ShowPopup(bool doFadeIn = true);
     /// Ends the popup's input.
     virtual void HidePopup(bool doFadeOut = true);
-    /// Takes the popup away at once, without the steps that follow its hiding.
+    /// Takes the popup away at once, without the steps that follow its hiding. What it holds is settled first.
     void Dismiss();
     /// From a show until the start of the hide.
     [[nodiscard]] bool IsOpen() const { return open_; }
@@ -61,6 +61,8 @@ protected:
 
     /// Asks for a rewarded ad. With none ready nothing happens.
     void ShowRewardedAd(const std::string& placement, Step onRewarded);
+    /// Runs as the popup is dismissed, so that nothing it holds is lost with it.
+    virtual void Settle() {}
 
 private:
     Routine AwaitRewardedAd();

@@ -27,7 +27,7 @@ public:
     void DoShowPopup(ShowPopup kind, bool doFadeIn = true);
     void DoShowPopup(int popupIndex) { DoShowPopup(static_cast<ShowPopup>(popupIndex)); }
     void DoHidePopup(ShowPopup kind, bool doFadeOut = true);
-    /// Clears the screen of every popup and of the dim panel, at once.
+    /// Clears the screen of every popup and of the dim panel, at once. A reward still on offer is credited first.
     void DismissAll();
 
     [[nodiscard]] UIPopupBase* GetPopup(ShowPopup kind) const;

@@ -89,16 +89,25 @@ void UIPopupReward::OnReceiveRewardBtnClick() {
 }
 
 void UIPopupReward::ReceiveReward(int multi) {
-    if (!std::exchange(onOffer_, false)) return;
+    if (!Credit(multi)) return;
+    PlaySound(TypeAudio::Eff_Get_Rew);
+    TweenFade(show_, *rewardGroup, 0, effectTime);
+    TweenAnchoredMove(show_, *rectRewardGroup, rewardGroupReceivePos, effectTime).OnComplete([this] { Leave(); });
+    GoOn();
+}
+
+void UIPopupReward::Settle() {
+    if (Credit(1)) show_.End();
+}
+
+bool UIPopupReward::Credit(int multi) {
+    if (!std::exchange(onOffer_, false)) return false;
     for (const RewardData& reward : rewardDatas_) {
         TaskManager::ReceiveReward(reward.rewType, RoundToInt(static_cast<double>(multi) * reward.amount));
     }
-    PlaySound(TypeAudio::Eff_Get_Rew);
     ControllerUIGamePlay::Instance()->RefreshBottomUI();
-
-    TweenFade(show_, *rewardGroup, 0, effectTime);
-    TweenAnchoredMove(show_, *rectRewardGroup, rewardGroupReceivePos, effectTime).OnComplete([this] { Leave(); });
     OnTaken();
+    return true;
 }
 
 void UIPopupDoubleReward::ShowPopup(bool doFadeIn) {

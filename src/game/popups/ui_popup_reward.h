@@ -61,8 +61,12 @@ protected:
     virtual void Appear(bool doFadeIn);
     /// The chest stands open.
     virtual void ShowButtons() { PopIn(*receiveBtn, 0); }
-    /// The rewards have just been credited.
+    /// The rewards have just been credited: what the taking changes besides the wallet.
     virtual void OnTaken() {}
+    /// What follows the taking on the screen.
+    virtual void GoOn() {}
+    /// Credits the rewards still on offer once, as a take does, but with nothing following on the screen.
+    void Settle() override;
     /// The rows have left.
     virtual void Leave() { HidePopup(false); }
     virtual void OnHidden() {}
@@ -70,6 +74,8 @@ protected:
 private:
     void OpenChest();
     void ThrowRows();
+    /// False when the rewards have been taken already.
+    bool Credit(int multi);
 
     Style style_;
     std::vector<RewardData> rewardDatas_;

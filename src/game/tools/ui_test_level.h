@@ -25,8 +25,8 @@ public:
     Ref<SceneObject> panel;
 
 private:
-    /// The field's number when the table has that level; the panel and the game's popups then close. Otherwise it says
-    /// what is wrong.
+    /// The field's number when the table has that level; the panel and the game's popups then close, and a reward on
+    /// offer is credited. Otherwise it says what is wrong.
     [[nodiscard]] std::optional<int> Accept(const InputField& field, const LevelDataNewWrapper& table,
                                             std::string_view kind) const;
 };

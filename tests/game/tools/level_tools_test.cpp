@@ -5,8 +5,9 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/fields.h"
+#include "game/popups/ui_popup_lucky_draw.h"
 #include "game/tools/load_all_level_datas.h"
-#include "support/playing.h"
+#include "support/rewarding.h"
 #include "support/win_chain.h"
 
 namespace support {
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class LevelTools : public Playing {
+class LevelTools : public Rewarding {
 protected:
     void Enter(const std::string& row, const std::string& text) {
         ASSERT_TRUE(Tap(row + "/Number"));
@@ -84,6 +85,50 @@ TEST_F(LevelTools, ALaunchedLevelIsClearOfPopupsAndTheyStillWorkAfterwards) {
     bot.ClearBoard();
     WalkWinChain(*this);
     LeaveWinPopup(*this);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
+TEST_F(LevelTools, TheLauncherCreditsARewardOnScreenBeforeItClosesThePopups) {
+    using enum game::PopupKind;
+    Remember({{"prefKeyCurrentType1TaskProgress", 99}, {"prefKeyCurrentChestTaskProgress", 9}});
+    PrepareReturningPlayer(19);
+    Launch("SceneLevelTest");
+    Enter("Normal level", "20");
+    bot.ClearBoard();
+    ASSERT_TRUE(AwaitPopup(*this, ReceiveRew));
+    Wallet expected = OwnedPlus({{game::EnumRewType::Coin, 100}});
+    ASSERT_TRUE(Tap("OpenLauncher"));
+    Enter("Normal level", "20");
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(Player().CurrentType1TaskID(), 4) << "the task has moved on";
+    Wait(3);
+    for (int kind = 0; kind < game::UIPopupController::kPopupCount; ++kind) {
+        EXPECT_FALSE(IsOpen(static_cast<PopupKind>(kind))) << "the win went on, kind " << kind;
+    }
+
+    bot.ClearBoard();
+    // The other track's task may end with this win.
+    ASSERT_TRUE(WaitUntil([] { return IsOpen(ReceiveChestRew) || IsOpen(ReceiveRew); }));
+    if (IsOpen(ReceiveRew)) {
+        ASSERT_TRUE(Tap("TaskRewardPopup/Claim") && AwaitPopup(*this, ReceiveChestRew));
+    }
+    EXPECT_EQ(Player().CurrentType1TaskID(), 4);
+    expected = OwnedPlus({{game::EnumRewType::Coin, 150}, {game::EnumRewType::ChangeImg, 1}});
+    ASSERT_TRUE(Tap("OpenLauncher"));
+    Enter("Normal level", "20");
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(Player().CurrentChestTaskID(), 2);
+
+    GoHome();
+    ASSERT_TRUE(Tap("PanelMainMenu/Spin") && Tap("LuckyDrawPopup/FreeSpin"));
+    ASSERT_TRUE(AwaitPopup(*this, ReceiveLuckyWheelRew));
+    expected = OwnedPlus({PrizeUnderPointer()});
+    ASSERT_TRUE(Tap("OpenLauncher"));
+    Enter("Normal level", "20");
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_EQ(Popup<game::UIPopupLuckyDraw>(LuckyDraw).wheelManager->rotateWheel->Rotation(), 0);
+    LaunchGame();
+    EXPECT_EQ(Owned(), expected) << "the prize is not credited again when the game quits";
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
