@@ -108,8 +108,11 @@ void UIWinPopup::AfterUpdateChestProgress() {
 }
 
 void UIWinPopup::ShowButtonScale() {
-    TweenScale(show_, *homeBtn, 1, kButtonPopTime).SetDelay(kHomeButtonDelay);
-    TweenScale(show_, *nextBtn, 1, kButtonPopTime).SetDelay(kNextButtonDelay);
+    // The buttons' tweens are made in the next update, and so first move in the frame after it.
+    DelayedCall(show_, 0, [this] {
+        TweenScale(show_, *homeBtn, 1, kButtonPopTime).SetDelay(kHomeButtonDelay);
+        TweenScale(show_, *nextBtn, 1, kButtonPopTime).SetDelay(kNextButtonDelay);
+    });
 }
 
 void UIWinPopup::NextLevelClick() {

@@ -151,6 +151,23 @@ TEST_F(WinChain, TheWinPopupDropsItsStarsInRhythmAndThenFillsTheChestBar) {
                 ElementsAre("game_scene_win_star_number star_number=3", R"(game_scene_win level_name="level_020")"));
 }
 
+TEST_F(WinChain, TheWinPopupsButtonsAreAskedToGrowInTheUpdateAfterTheCall) {
+    StartLevel(20);
+    ASSERT_TRUE(bot.ClearBoard());
+    WalkWinChain(*this);
+    UIWinPopup& popup = WinPopup();
+    popup.homeBtn->SetScale(0);
+    popup.nextBtn->SetScale(0);
+    popup.ShowButtonScale();
+    EXPECT_FALSE(IsTweening(*popup.homeBtn) || IsTweening(*popup.nextBtn));
+    Step();
+    EXPECT_TRUE(IsTweening(*popup.homeBtn) && IsTweening(*popup.nextBtn));
+    EXPECT_EQ(popup.homeBtn->Scale().x, 0);
+    Wait(1);
+    EXPECT_EQ(popup.homeBtn->Scale().x, 1);
+    EXPECT_EQ(popup.nextBtn->Scale().x, 1);
+}
+
 TEST_F(WinChain, AWinWithoutStarsShowsNoneOfTheLastWinsAndStillLeadsOn) {
     WinLevel(20);
     ASSERT_TRUE(bot.ClearBoard());
