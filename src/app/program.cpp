@@ -107,6 +107,17 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
     return config;
 }
 
+/// The log and the store cannot live in a FIFO, socket, device or folder, and opening one could wait for ever.
+std::optional<std::string> FindUnusableDataFile(const std::string& folder) {
+    for (const char* name : {"twinpath.log", "prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        const std::string file = fmt::format("{}/{}", folder, name);
+        if (const std::string kind = KindOfSpecialFile(file); !kind.empty()) {
+            return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", file, kind);
+        }
+    }
+    return std::nullopt;
+}
+
 int PrintVersion(const ApplicationConfig& config) {
     for (const std::string& patch : config.settings) Settings::Patch(patch);
     fmt::print("twinpath {}\n", Application::Version());
@@ -119,6 +130,7 @@ int Play(const CommandLine& line, ApplicationConfig config) {
     if (lock.IsHeldByAnother()) {
         return Refuse(kCannotRun, fmt::format("the game is already running with the data folder {}", line.dataFolder));
     }
+    if (const auto unusable = FindUnusableDataFile(line.dataFolder)) return Refuse(kCannotRun, *unusable);
     std::string reason;
     const auto host = WindowHost::Open(
         {.title = "Twinpath", .desktopName = "twinpath", .size = line.size, .seed = line.seed}, reason);

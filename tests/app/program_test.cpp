@@ -15,6 +15,7 @@
 #include "app/data_folder_lock.h"
 #include "engine/storage/resources.h"
 #include "support/app_test.h"
+#include "support/special_files.h"
 
 namespace app {
 namespace {
@@ -140,6 +141,20 @@ TEST_F(Program, ClosedStandardStreamsAreOpenedOnTheNullDevice) {
                   return 0;
               }),
               0);
+}
+
+TEST_F(Program, ASpecialFileInPlaceOfTheLogOrTheStoreIsOneLineAndExitCodeOne) {
+    for (const char* name : {"twinpath.log", "prefs.db"}) {
+        const std::string file = dataFolder + "/" + name;
+        support::SpecialFiles specials(file);
+        for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
+            const std::string kind = specials.Make(number).kind;
+            EXPECT_EQ(Run({"--data-dir", dataFolder}), 1) << file << " as " << kind;
+            EXPECT_EQ(
+                complaint,
+                fmt::format("twinpath: {} is {}, not a plain file, so the data folder cannot be used\n", file, kind));
+        }
+    }
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {

@@ -1,7 +1,9 @@
+#include <csignal>
 #include <filesystem>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "engine/core/strings.h"
 #include "engine/host/settings.h"
@@ -146,12 +148,20 @@ TEST_F(Journals, ALineCutOffEarlierDoesNotSpoilTheNext) {
 
 TEST_F(Journals, AFailingWriteIsLoggedOnce) {
     Launch([] {});
-    Journal journal("/dev/full");
+    const std::string file = dataFolder + "/story.jsonl";
+    Journal journal(file);
+    // A full disk: no file may grow.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
     for (const char* line : {"one", "two"}) {
         journal.Append(line);
         journal.Flush();
     }
-    EXPECT_EQ(CountLogged("Cannot write /dev/full"), 1);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(CountLogged("Cannot write " + file + ": File too large"), 1);
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <mutex>
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
 #include "engine/host/host.h"
+#include "engine/storage/rotating_file.h"
 
 namespace engine {
 namespace {
@@ -46,13 +46,13 @@ void Log::Open(const std::string& file, Host& host) {
     const std::lock_guard lock(sinks.mutex);
     sinks.host = &host;
     try {
-        sinks.file = std::make_unique<spdlog::logger>(
-            "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kMaxFileBytes, kOlderFilesKept));
+        sinks.file =
+            std::make_unique<spdlog::logger>("", std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept));
         sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         // A log that cannot be written has nowhere to say so.
         sinks.file->set_error_handler([](const std::string&) {});
     } catch (const spdlog::spdlog_ex& failure) {
-        host.OnLogLine(LogLevel::Warning, failure.what());
+        host.OnLogLine(LogLevel::Warning, fmt::format("Cannot write {}: {}", file, failure.what()));
     }
 }
 

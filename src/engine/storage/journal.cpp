@@ -1,29 +1,19 @@
 #include "engine/storage/journal.h"
 
 #include <condition_variable>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include <spdlog/sinks/rotating_file_sink.h>
-
 #include "engine/core/log.h"
+#include "engine/storage/rotating_file.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t kOlderFilesKept = 2;
-
-/// As a crash or a full disk leaves it.
-bool EndsInMidLine(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary);
-    char last = '\n';
-    stream.seekg(-1, std::ios::end).get(last);
-    return last != '\n';
-}
 
 }  // namespace
 
@@ -60,7 +50,7 @@ private:
         try {
             if (!sink_) {
                 sink_.emplace(file_, maxBytes_, kOlderFilesKept).set_pattern("%v");
-                if (EndsInMidLine(file_)) sink_->log({{}, spdlog::level::info, ""});
+                if (sink_->EndedInMidLine()) sink_->log({{}, spdlog::level::info, ""});
             }
             for (const std::string& line : lines) sink_->log({{}, spdlog::level::info, line});
             sink_->flush();
@@ -73,7 +63,7 @@ private:
     const std::string file_;
     const std::size_t maxBytes_;
     // The writing thread's alone.
-    std::optional<spdlog::sinks::rotating_file_sink_st> sink_;
+    std::optional<RotatingFile> sink_;
     bool failed_ = false;
 
     std::mutex mutex_;

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,14 @@ void PrefsFile::Closer::operator()(sqlite3* database) const {
 }
 
 PrefsFile::Values PrefsFile::Load() {
+    // SQLite would wait for ever on a FIFO, so nothing but a plain file is opened.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (const std::string kind = KindOfSpecialFile(file_ + suffix); !kind.empty()) {
+            Log::Error("{}{} is {}, not a plain file, so the game plays from memory", file_, suffix, kind);
+            unread_ = true;
+            return {};
+        }
+    }
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored)) return {};
 

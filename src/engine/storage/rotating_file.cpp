@@ -1,0 +1,90 @@
+#include "engine/storage/rotating_file.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/storage/resources.h"
+
+namespace engine {
+
+RotatingFile::RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept)
+    : file_(std::move(file)), maxBytes_(maxBytes), olderFilesKept_(olderFilesKept) {
+    Open(false);
+}
+
+RotatingFile::~RotatingFile() {
+    Close();
+}
+
+void RotatingFile::sink_it_(const spdlog::details::log_msg& message) {
+    // After a failed rotation; each try costs one open that never waits.
+    if (!stream_) Open(false);
+    spdlog::memory_buf_t formatted;
+    formatter_->format(message, formatted);
+    if (bytes_ + formatted.size() > maxBytes_) {
+        flush_();
+        // On a full disk nothing reached the file, and rotating would only lose the older ones.
+        struct stat status {};
+        if (fstat(fileno(stream_), &status) == 0 && status.st_size > 0) Rotate();
+        bytes_ = 0;
+    }
+    if (std::fwrite(formatted.data(), 1, formatted.size(), stream_) != formatted.size()) Fail(errno);
+    bytes_ += formatted.size();
+}
+
+void RotatingFile::flush_() {
+    if (stream_ && std::fflush(stream_) != 0) Fail(errno);
+}
+
+void RotatingFile::Open(bool truncate) {
+    const int flags = O_CREAT | O_APPEND | (truncate ? O_TRUNC : 0);
+    std::string reason;
+    // Read too, for the last byte; a file that only may be written is written all the same.
+    int descriptor = OpenPlainFile(file_, O_RDWR | flags, reason);
+    if (descriptor < 0 && errno == EACCES) descriptor = OpenPlainFile(file_, O_WRONLY | flags, reason);
+    if (descriptor < 0) throw spdlog::spdlog_ex(reason);
+    struct stat status {};
+    fstat(descriptor, &status);
+    bytes_ = status.st_size;
+    char last = '\n';
+    endedInMidLine_ = bytes_ > 0 && pread(descriptor, &last, 1, status.st_size - 1) == 1 && last != '\n';
+    stream_ = fdopen(descriptor, "a");
+    if (!stream_) {
+        const int error = errno;
+        close(descriptor);
+        Fail(error);
+    }
+}
+
+void RotatingFile::Close() {
+    if (stream_) std::fclose(std::exchange(stream_, nullptr));
+}
+
+void RotatingFile::Rotate() {
+    using Names = spdlog::sinks::rotating_file_sink_st;
+    Close();
+    std::error_code error;
+    for (std::size_t older = olderFilesKept_; older > 0; --older) {
+        const std::string from = Names::calc_filename(file_, older - 1);
+        if (!std::filesystem::exists(from, error)) continue;
+        std::filesystem::rename(from, Names::calc_filename(file_, older), error);
+        if (error) {
+            // Truncated all the same, so that the file stays within its bound.
+            Open(true);
+            throw spdlog::spdlog_ex(fmt::format("cannot rename {}: {}", from, error.message()));
+        }
+    }
+    Open(true);
+}
+
+void RotatingFile::Fail(int error) {
+    throw spdlog::spdlog_ex(std::generic_category().message(error));
+}
+
+}  // namespace engine

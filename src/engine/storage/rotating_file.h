@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include <spdlog/details/null_mutex.h>
+#include <spdlog/sinks/base_sink.h>
+
+namespace engine {
+
+/// A log's file, which rotates at a bounded size into name.1.ext, name.2.ext and so on, as spdlog's rotating sink does.
+/// It opens the file without blocking and takes nothing but a plain file, so that a FIFO, socket, device or folder
+/// under the name fails at once instead of holding the thread that writes. Failures throw spdlog::spdlog_ex.
+class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept);
+    RotatingFile(const RotatingFile&) = delete;
+    RotatingFile& operator=(const RotatingFile&) = delete;
+    ~RotatingFile() override;
+
+    /// The file's last byte was not a line's end when it was opened, as a crash or a full disk leaves it.
+    [[nodiscard]] bool EndedInMidLine() const { return endedInMidLine_; }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override;
+    void flush_() override;
+
+private:
+    void Open(bool truncate);
+    void Close();
+    void Rotate();
+    [[noreturn]] static void Fail(int error);
+
+    const std::string file_;
+    const std::size_t maxBytes_;
+    const std::size_t olderFilesKept_;
+    std::FILE* stream_ = nullptr;
+    std::size_t bytes_ = 0;
+    bool endedInMidLine_ = false;
+};
+
+}  // namespace engine
