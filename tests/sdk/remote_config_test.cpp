@@ -183,7 +183,9 @@ TEST_F(RemoteConfig, FollowingValuesKeepTheLastRemoteValueAcrossLaunches) {
     EXPECT_EQ(close.Value(), 1);
     EXPECT_FALSE(Prefs::HasKey("close"));
     EXPECT_EQ(far.Value(), 1.01f);
+    list.SetSavedData({1, 4, 8});
     EXPECT_THAT(list.Value(), ElementsAre(1, 4, 8));
+    EXPECT_EQ(Prefs::GetString("list"), "1, 4,8") << "a list's text is compared and stored as it came";
 
     server.Stop();
     Relaunch();

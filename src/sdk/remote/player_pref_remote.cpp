@@ -49,10 +49,6 @@ template <>
 struct Form<std::vector<int>> {
     using Lists = ZundoSerializationExtensions;
 
-    static std::optional<std::vector<int>> FromRemote(const ConfigValue& remote) {
-        if (*SharedRemoteConfigController::FetchStatus != ConfigFetchStatus::Fetched) return std::nullopt;
-        return Lists::TryListIntFromString(remote.StringValue());
-    }
     static std::vector<int> Load(const std::string& key, const std::vector<int>& fallback) {
         return Prefs::HasKey(key) ? Lists::ListIntFromString(Prefs::GetString(key)) : fallback;
     }
@@ -70,13 +66,31 @@ bool Differ(float stored, float remote) {
     return std::abs(stored - remote) > kFloatTolerance;
 }
 
+template <class T>
+void Follow(const std::string& key, const T& fallback, const ConfigValue& fetched) {
+    const std::optional<T> remote = Form<T>::FromRemote(fetched);
+    if (remote && Differ(Form<T>::Load(key, fallback), *remote)) Form<T>::Save(key, *remote);
+}
+
+// A list follows only a fetch that has succeeded. Its text is compared and kept as it came; a text that is no list of
+// integers is ignored, as a remote value of the wrong type is for the other types.
+void Follow(const std::string& key, const std::vector<int>& fallback, const ConfigValue& fetched) {
+    using Lists = ZundoSerializationExtensions;
+    const std::string& remote = fetched.StringValue();
+    if (*SharedRemoteConfigController::FetchStatus != ConfigFetchStatus::Fetched ||
+        !Lists::TryListIntFromString(remote)) {
+        return;
+    }
+    const std::string stored = Prefs::HasKey(key) ? Prefs::GetString(key) : Lists::ToString(fallback);
+    if (stored != remote) Prefs::SetString(key, remote);
+}
+
 }  // namespace
 
 template <class T>
 T PlayerPrefRemote<T>::Value() const {
     if (const ConfigValue fetched = RemoteConfigController::FetchedValue(key); !fetched.IsEmpty()) {
-        const std::optional<T> remote = Form<T>::FromRemote(fetched);
-        if (remote && Differ(SavedData(), *remote)) SetSavedData(*remote);
+        Follow(key, value, fetched);
     }
     return SavedData();
 }

@@ -34,7 +34,7 @@ using PlayerPrefRemoteInt = PlayerPrefRemote<int>;
 using PlayerPrefRemoteBool = PlayerPrefRemote<bool>;
 /// Ignores a change of 0.001 or less.
 using PlayerPrefRemoteFloat = PlayerPrefRemote<float>;
-/// Follows only a fetch that has succeeded.
+/// Follows only a fetch that has succeeded, and keeps the remote text as it came.
 using PlayerPrefRemoteArrayInt = PlayerPrefRemote<std::vector<int>>;
 
 class PlayerPrefRemoteString final : public PlayerPrefRemote<std::string> {
