@@ -13,7 +13,7 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
-#include "game/popups/ui_popup_shop.h"
+#include "game/data/boosters.h"
 #include "game/popups/ui_shop_theme_item.h"
 #include "game/progress/theme_manager.h"
 #include "game/screens/ui_loading.h"
@@ -141,7 +141,7 @@ private:
 long Killer::Wealth() {
     const game::PlayerData& player = Session::Player();
     long wealth = player.UserCoin();
-    for (const auto& item : game::UIPopupShop::kItems) wealth += long{item.price} * player.Amount(item.booster);
+    for (const game::BoosterFacts& facts : game::kBoosters) wealth += long{facts.price} * player.Amount(facts.reward);
     for (const int theme : player.ListOwnedThemes()) {
         wealth += game::ThemeManager::Instance()->GetBackgroundData(theme)->buyUnlock;
     }

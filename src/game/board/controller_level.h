@@ -8,6 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/template.h"
 #include "engine/time/tween.h"
+#include "game/data/boosters.h"
 #include "game/data/saved_records.h"
 #include "game/flow/singleton.h"
 #include "rules/board_layout.h"
@@ -26,7 +27,7 @@ struct TutorialStepData;
 class ControllerLevel final : public Singleton<ControllerLevel> {
 public:
     NAMED_MEMBER_ENUM(ArcadeGravityDirection, None, Left, Up, Right, Down);
-    NAMED_MEMBER_ENUM(InGameBoostType, Hint, Shuffle, Magic, ChangeImg);
+    using InGameBoostType = game::InGameBoostType;
 
     /// The pool category of all that a level spawns: tiles, bricks, stars and effects.
     static constexpr const char* kLevelCategory = "InGameObj";
@@ -262,10 +263,5 @@ private:
 [[nodiscard]] ControllerLevel::ArcadeGravityDirection FirstDirectionOf(EnumMovement movement);
 /// The directions in which a level's board shifts, in the order they take turns.
 [[nodiscard]] std::vector<ControllerLevel::ArcadeGravityDirection> ShiftDirectionsOf(const LevelDataNew& levelData);
-
-/// The counter that a booster is paid from.
-[[nodiscard]] constexpr EnumRewType RewardTypeOf(ControllerLevel::InGameBoostType booster) {
-    return static_cast<EnumRewType>(static_cast<int>(booster) + static_cast<int>(EnumRewType::Hint));
-}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/data/boosters.h"
 #include "rules/board_layout.h"
 #include "rules/shift.h"
 
@@ -28,10 +29,10 @@ struct GameDefine {
     static constexpr float CHALLENGE_TIME = 172800;
     static constexpr int SPIN_DAILY_COUNT = 2;
 
-    static constexpr int HINT_PRICE = 300;
-    static constexpr int SHUFFLE_PRICE = 200;
-    static constexpr int MAGIC_PRICE = 200;
-    static constexpr int CHANGE_IMG_PRICE = 200;
+    static constexpr int HINT_PRICE = FactsOf(InGameBoostType::Hint).price;
+    static constexpr int SHUFFLE_PRICE = FactsOf(InGameBoostType::Shuffle).price;
+    static constexpr int MAGIC_PRICE = FactsOf(InGameBoostType::Magic).price;
+    static constexpr int CHANGE_IMG_PRICE = FactsOf(InGameBoostType::ChangeImg).price;
 
     /// The levels whose start is a milestone for attribution, and for analytics.
     static constexpr std::array LOG_LEVELS_AF{4, 6, 10, 20};

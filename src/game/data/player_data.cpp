@@ -74,11 +74,14 @@ void PlayerData::OnCreate() {
 }
 
 void PlayerData::InitData() {
-    for (StoredInt* number :
-         {&dailyChangeImageCount_, &dailyDefuseKitCount_, &dailyTimeExtensionCount_, &currentLevelID_,
-          &bestLevelFinishID_, &userHintCount_, &userShuffleCount_, &userMagicCount_, &userChangeImgCount_, &userCoin_,
-          &currentType1TaskID_, &currentType1TaskProgress_, &currentType2TaskID_, &currentType2TaskProgress_,
-          &currentChestTaskID_, &currentChestTaskProgress_, &activeTheme_, &spinToday_, &useBoosterCount_}) {
+    for (StoredInt* number : {&dailyChangeImageCount_, &dailyDefuseKitCount_, &dailyTimeExtensionCount_,
+                              &currentLevelID_, &bestLevelFinishID_}) {
+        number->Load();
+    }
+    for (StoredInt& count : boosterCounts_) count.Load();
+    for (StoredInt* number : {&userCoin_, &currentType1TaskID_, &currentType1TaskProgress_, &currentType2TaskID_,
+                              &currentType2TaskProgress_, &currentChestTaskID_, &currentChestTaskProgress_,
+                              &activeTheme_, &spinToday_, &useBoosterCount_}) {
         number->Load();
     }
     for (StoredInt* flag : {&isArcadeModeOn_, &isChallengeUnlocked_}) {
@@ -134,23 +137,27 @@ void PlayerData::LoadSpinTime() {
     RefreshSpinTime();
 }
 
-PlayerData::StoredInt PlayerData::*PlayerData::CounterOf(EnumRewType type) {
-    static constexpr std::array kCounters{&PlayerData::userCoin_, &PlayerData::userHintCount_,
-                                          &PlayerData::userShuffleCount_, &PlayerData::userMagicCount_,
-                                          &PlayerData::userChangeImgCount_};
-    const auto* counter = EntryAt(kCounters, static_cast<int>(type));
-    return counter ? *counter : nullptr;
+std::array<PlayerData::StoredInt, kBoosterCount> PlayerData::BoosterCounters() {
+    std::array<StoredInt, kBoosterCount> counters;
+    for (std::size_t i = 0; i < counters.size(); ++i) counters[i] = {kBoosters[i].prefKey, kBoosters[i].startingStock};
+    return counters;
+}
+
+auto* PlayerData::CounterOf(auto& self, EnumRewType type) {
+    if (type == EnumRewType::Coin) return &self.userCoin_;
+    const auto booster = BoosterOf(type);
+    return booster ? &self.boosterCounts_[static_cast<std::size_t>(*booster)] : nullptr;
 }
 
 int PlayerData::Amount(EnumRewType type) const {
-    const auto counter = CounterOf(type);
-    return counter ? (this->*counter).value : 0;
+    const auto* counter = CounterOf(*this, type);
+    return counter ? counter->value : 0;
 }
 
 void PlayerData::SetAmount(EnumRewType type, int value) {
-    const auto counter = CounterOf(type);
+    auto* counter = CounterOf(*this, type);
     if (!counter) return;
-    (this->*counter).Set(value);
+    counter->Set(value);
     onAmountChanged();
 }
 

@@ -2,6 +2,7 @@
 
 /// Everything the game remembers about the player. Every setter writes its key at once.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "game/data/boosters.h"
 #include "game/data/saved_records.h"
 
 namespace game {
@@ -21,10 +23,10 @@ public:
     static constexpr std::string_view prefKeyDailyTimeExtensionCount = "PrefKeyDailyTimeExtensionCount";
     static constexpr std::string_view prefKeyCurrentLevelID = "PrefKeyCurrentLevelID";
     static constexpr std::string_view prefKeyBestLevelFinishID = "prefKeyBestLevelFinishID";
-    static constexpr std::string_view prefKeyUserHintCount = "PrefKeyUserHintCount";
-    static constexpr std::string_view prefKeyUserShuffleCount = "PrefKeyUserShuffleCount";
-    static constexpr std::string_view prefKeyUserMagicCount = "PrefKeyUserMagicCount";
-    static constexpr std::string_view prefKeyUserChangeImgCount = "PrefKeyUserChangeImgCount";
+    static constexpr std::string_view prefKeyUserHintCount = FactsOf(InGameBoostType::Hint).prefKey;
+    static constexpr std::string_view prefKeyUserShuffleCount = FactsOf(InGameBoostType::Shuffle).prefKey;
+    static constexpr std::string_view prefKeyUserMagicCount = FactsOf(InGameBoostType::Magic).prefKey;
+    static constexpr std::string_view prefKeyUserChangeImgCount = FactsOf(InGameBoostType::ChangeImg).prefKey;
     static constexpr std::string_view prefKeyUserCoin = "prefKeyUserCoin";
     static constexpr std::string_view prefKeyCurrentType1TaskID = "prefKeyCurrentType1TaskID";
     static constexpr std::string_view prefKeyCurrentType1TaskProgress = "prefKeyCurrentType1TaskProgress";
@@ -68,13 +70,13 @@ public:
     void SetBestLevelFinishID(int value) { bestLevelFinishID_.Set(value); }
     /// The first level that has not been won yet.
     [[nodiscard]] int FrontierLevelID() const { return BestLevelFinishID() + 1; }
-    [[nodiscard]] int UserHintCount() const { return userHintCount_.value; }
+    [[nodiscard]] int UserHintCount() const { return Amount(EnumRewType::Hint); }
     void SetUserHintCount(int value) { SetAmount(EnumRewType::Hint, value); }
-    [[nodiscard]] int UserShuffleCount() const { return userShuffleCount_.value; }
+    [[nodiscard]] int UserShuffleCount() const { return Amount(EnumRewType::Shuffle); }
     void SetUserShuffleCount(int value) { SetAmount(EnumRewType::Shuffle, value); }
-    [[nodiscard]] int UserMagicCount() const { return userMagicCount_.value; }
+    [[nodiscard]] int UserMagicCount() const { return Amount(EnumRewType::Magic); }
     void SetUserMagicCount(int value) { SetAmount(EnumRewType::Magic, value); }
-    [[nodiscard]] int UserChangeImgCount() const { return userChangeImgCount_.value; }
+    [[nodiscard]] int UserChangeImgCount() const { return Amount(EnumRewType::ChangeImg); }
     void SetUserChangeImgCount(int value) { SetAmount(EnumRewType::ChangeImg, value); }
     [[nodiscard]] int UserCoin() const { return userCoin_.value; }
     void SetUserCoin(int value) { SetAmount(EnumRewType::Coin, value); }
@@ -181,8 +183,10 @@ private:
         void Set(int newValue);
     };
 
-    /// Null for a type that is neither the coins nor a booster.
-    [[nodiscard]] static StoredInt PlayerData::*CounterOf(EnumRewType type);
+    /// Null for a type that is neither the coins nor a booster. `self` is a `PlayerData`, const or not.
+    [[nodiscard]] static auto* CounterOf(auto& self, EnumRewType type);
+    /// Each with its key and the stock of a new player.
+    [[nodiscard]] static std::array<StoredInt, kBoosterCount> BoosterCounters();
     void OnCreate() override;
     void LoadRecords();
     void LoadOwnedThemes();
@@ -195,10 +199,8 @@ private:
     StoredInt dailyTimeExtensionCount_{prefKeyDailyTimeExtensionCount};
     StoredInt currentLevelID_{prefKeyCurrentLevelID, 1, 1};
     StoredInt bestLevelFinishID_{prefKeyBestLevelFinishID};
-    StoredInt userHintCount_{prefKeyUserHintCount, 15};
-    StoredInt userShuffleCount_{prefKeyUserShuffleCount, 3};
-    StoredInt userMagicCount_{prefKeyUserMagicCount, 1};
-    StoredInt userChangeImgCount_{prefKeyUserChangeImgCount, 3};
+    /// By `InGameBoostType`.
+    std::array<StoredInt, kBoosterCount> boosterCounts_ = BoosterCounters();
     StoredInt userCoin_{prefKeyUserCoin};
     StoredInt currentType1TaskID_{prefKeyCurrentType1TaskID, 2};
     StoredInt currentType1TaskProgress_{prefKeyCurrentType1TaskProgress};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "game/data/boosters.h"
 #include "game/prelude.h"
 
 namespace engine {
@@ -17,8 +18,6 @@ namespace game {
 
 NAMED_ENUM(EnumMovement, None, Left, Up, Right, Down, CCW, Marathon);
 NAMED_ENUM(EnumTaskType, ClearBlocks = 1, PassLevels = 2);
-NAMED_ENUM(EnumRewType, Coin, Hint, Shuffle, Magic, ChangeImg);
-inline constexpr int kRewardTypeCount = static_cast<int>(EnumRewType::ChangeImg) + 1;
 
 struct RewardData {
     EnumRewType rewType = EnumRewType::Coin;

@@ -131,9 +131,7 @@ const StarMapData* Manager::GetStarMapData(int levelID) const {
 }
 
 void Manager::SetRewardedVideoBoosterIngame(ControllerLevel::InGameBoostType boostType) {
-    if (const EnumRewType type = RewardTypeOf(boostType); type != EnumRewType::Coin) {
-        PlayerData::Instance()->AddAmount(type, 1);
-    }
+    PlayerData::Instance()->AddAmount(RewardTypeOf(boostType), 1);
     ControllerUIGamePlay::Instance()->RefreshBottomUI();
 }
 

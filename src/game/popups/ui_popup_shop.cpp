@@ -125,16 +125,17 @@ void UIPopupShop::UseFocusedTheme() {
 void UIPopupShop::RefreshShopItemsUI() {
     const PlayerData& player = *PlayerData::Instance();
     for (std::size_t id = 0; id < kItems.size(); ++id) {
-        remainingCountTexts[id]->text = std::to_string(player.Amount(kItems[id].booster));
-        shopItemprices[id]->text = std::to_string(kItems[id].price);
-        shopItemButtons[id]->SetInteractable(CanAfford(kItems[id].price));
+        const BoosterFacts& facts = FactsOf(kItems[id]);
+        remainingCountTexts[id]->text = std::to_string(player.Amount(facts.reward));
+        shopItemprices[id]->text = std::to_string(facts.price);
+        shopItemButtons[id]->SetInteractable(CanAfford(facts.price));
     }
     coinText->text = std::to_string(player.UserCoin());
     RefreshPreviewItemUI();
 }
 
 void UIPopupShop::RefreshPreviewItemUI() {
-    const int price = kItems[activeItem_].price;
+    const int price = FactsOf(kItems[activeItem_]).price;
     previewImg->sprite = itemSprs[activeItem_];
     previewPrice->text = std::to_string(price);
     previewBuyBtn->SetInteractable(CanAfford(price));
@@ -146,8 +147,8 @@ void UIPopupShop::OnScrollSnapItemSelected() {
 }
 
 void UIPopupShop::OnBuyItemClick(int id) {
-    if (const ShopItem* item = EntryAt(kItems, id); item && Pay(item->price)) {
-        PlayerData::Instance()->AddAmount(item->booster, 1);
+    if (const InGameBoostType* item = EntryAt(kItems, id); item && Pay(FactsOf(*item).price)) {
+        PlayerData::Instance()->AddAmount(RewardTypeOf(*item), 1);
     }
     FloatPurchaseText();
     RefreshShopItemsUI();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/template.h"
-#include "game/data/game_define.h"
+#include "game/data/boosters.h"
 #include "game/popups/ui_popup_base.h"
 #include "game/popups/ui_shop_theme_item.h"
 
@@ -14,15 +14,10 @@ namespace game {
 
 class UIPopupShop final : public UIPopupBase {
 public:
-    struct ShopItem {
-        EnumRewType booster;
-        int price;
-    };
-    /// An item's position here is its id, for the arrays below and for analytics.
-    static constexpr std::array<ShopItem, 4> kItems{{{EnumRewType::ChangeImg, GameDefine::CHANGE_IMG_PRICE},
-                                                     {EnumRewType::Magic, GameDefine::MAGIC_PRICE},
-                                                     {EnumRewType::Shuffle, GameDefine::SHUFFLE_PRICE},
-                                                     {EnumRewType::Hint, GameDefine::HINT_PRICE}}};
+    /// The boosters in the order the tab shows them. An item's position here is its id, for the arrays below and for
+    /// analytics.
+    static constexpr std::array kItems{InGameBoostType::ChangeImg, InGameBoostType::Magic, InGameBoostType::Shuffle,
+                                       InGameBoostType::Hint};
     template <class T>
     using PerItem = std::array<T, kItems.size()>;
 

@@ -1,23 +1,16 @@
 #include "game/popups/ui_popup_watch_ads.h"
 
 #include "engine/ui/widgets.h"
-#include "game/data/game_define.h"
 #include "game/data/player_data.h"
 #include "game/flow/manager.h"
 #include "game/sound/sound_manager.h"
 #include "game/tracking/screen_events.h"
 
 namespace game {
-namespace {
-
-constexpr std::array kPrices{GameDefine::HINT_PRICE, GameDefine::SHUFFLE_PRICE, GameDefine::MAGIC_PRICE,
-                             GameDefine::CHANGE_IMG_PRICE};
-
-}  // namespace
 
 void UIPopupWatchAds::ShowPopup(bool doFadeIn) {
     const auto booster = static_cast<std::size_t>(currentBoostType);
-    currentPrice_ = kPrices.at(booster);
+    currentPrice_ = FactsOf(currentBoostType).price;
     itemIcon->sprite = itemIcons.at(booster);
     itemDescription->text = itemDescriptions.at(booster);
     itemPrice->text = std::to_string(currentPrice_);

@@ -23,8 +23,8 @@ public:
     Ref<Image> itemIcon;
     Ref<Text> itemDescription;
     /// By booster.
-    std::array<Sprite, 4> itemIcons;
-    std::array<std::string, 4> itemDescriptions;
+    std::array<Sprite, kBoosterCount> itemIcons;
+    std::array<std::string, kBoosterCount> itemDescriptions;
     Ref<Text> itemPrice;
     Ref<Button> buyItemBtn;
 

@@ -15,26 +15,21 @@ using Bar = ControllerUIGamePlay;
 using Booster = Bar::Booster;
 
 constexpr float kGlassTime = 1;
-constexpr int kNeverTaught = 0;
 
+/// A booster's widgets on the bar.
 struct BoosterRow {
     Booster booster;
     Ref<Button> Bar::*button;
     Ref<SceneObject> Bar::*freeIcon;
     Ref<Text> Bar::*count;
-    int tutBooster;
-    const char* event;
 };
 
-constexpr std::array<BoosterRow, 4> kBoosters{{
-    {Booster::Hint, &Bar::ButtonHint, &Bar::FreeHintIcon, &Bar::TextHint, TutorialStepData::kHintBooster,
-     "game_scene_use_booster_hint"},
-    {Booster::Shuffle, &Bar::ButtonShuffle, &Bar::FreeShuffleIcon, &Bar::TextShuffle, TutorialStepData::kShuffleBooster,
-     "game_scene_use_booster_shuffle"},
-    {Booster::Magic, &Bar::ButtonMagic, &Bar::FreeMagicIcon, &Bar::TextMagic, TutorialStepData::kMagicBooster,
-     "game_scene_use_booster_magic"},
-    {Booster::ChangeImg, &Bar::ButtonChangeImages, &Bar::FreeChangeImgIcon, &Bar::TextChangeImg, kNeverTaught,
-     "game_scene_use_booster_change_images"},
+/// By booster.
+constexpr std::array<BoosterRow, kBoosterCount> kRows{{
+    {Booster::Hint, &Bar::ButtonHint, &Bar::FreeHintIcon, &Bar::TextHint},
+    {Booster::Shuffle, &Bar::ButtonShuffle, &Bar::FreeShuffleIcon, &Bar::TextShuffle},
+    {Booster::Magic, &Bar::ButtonMagic, &Bar::FreeMagicIcon, &Bar::TextMagic},
+    {Booster::ChangeImg, &Bar::ButtonChangeImages, &Bar::FreeChangeImgIcon, &Bar::TextChangeImg},
 }};
 
 int CountOf(Booster booster) {
@@ -44,7 +39,7 @@ int CountOf(Booster booster) {
 }  // namespace
 
 void ControllerUIGamePlay::WireBoosters() {
-    for (const BoosterRow& row : kBoosters) (this->*row.button)->onClick.Wire(*this, &Bar::BoosterClick, row.booster);
+    for (const BoosterRow& row : kRows) (this->*row.button)->onClick.Wire(*this, &Bar::BoosterClick, row.booster);
     PlayerData::Instance()->onAmountChanged.Wire(*this, &Bar::ShowCounts);
     boosterBtnSprs_ = normalBoosterBtnSprs;
     RefreshBottomUI();
@@ -54,7 +49,7 @@ void ControllerUIGamePlay::InitBoosters(Manager::ChallengeMode cMode) {
     const TutorialData* tutorial = TutorialManager::Instance()->CurrentTutData();
     boostersDisabled_ = tutorial && tutorial->disableAllBooster;
     boosterBtnSprs_ = cMode == Manager::ChallengeMode::Crazy ? crazyBoosterBtnSprs : normalBoosterBtnSprs;
-    for (const BoosterRow& row : kBoosters) SetUsable(*(this->*row.button), true);
+    for (const BoosterRow& row : kRows) SetUsable(*(this->*row.button), true);
     ActiveMagicButton(ControllerLevel::Instance()->ActivatedBombCardItem() != nullptr);
     glass_.End();
     PanelGlass->SetActive(false);
@@ -74,12 +69,12 @@ void ControllerUIGamePlay::ActiveHintButton(bool active) {
 }
 
 void ControllerUIGamePlay::ShowCounts() {
-    for (const BoosterRow& row : kBoosters) (this->*row.count)->text = std::to_string(CountOf(row.booster));
+    for (const BoosterRow& row : kRows) (this->*row.count)->text = std::to_string(CountOf(row.booster));
 }
 
 void ControllerUIGamePlay::RefreshBottomUI() {
     ShowCounts();
-    for (const BoosterRow& row : kBoosters) {
+    for (const BoosterRow& row : kRows) {
         SceneObject& badge = *(this->*row.freeIcon);
         const bool none = CountOf(row.booster) <= 0;
         if (none && !badge.IsActiveInHierarchy()) TrackAdOffer(AdOffer::Booster, AdOfferStep::Shown);
@@ -93,8 +88,8 @@ void ControllerUIGamePlay::BoosterClick(Booster booster) {
     if (!board.AcceptsInput() || (booster == Booster::Hint && !board.HintItems().empty())) return;
     board.ResetIdleTime();
 
-    const BoosterRow& row = kBoosters.at(static_cast<std::size_t>(booster));
-    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.AsksForBooster(row.tutBooster)) {
+    const BoosterFacts& facts = FactsOf(booster);
+    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.AsksForBooster(facts.tutorialStep)) {
         Perform(booster);
         tutorial.NextTutorialStep(0);
         return;
@@ -111,7 +106,7 @@ void ControllerUIGamePlay::BoosterClick(Booster booster) {
         return;
     }
     TrackLevelEvent("game_scene_use_booster", player.CurrentLevelID());
-    TrackEvent(row.event);
+    TrackEvent(facts.useEvent);
 }
 
 bool ControllerUIGamePlay::Perform(Booster booster) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "game/data/boosters.h"
 #include "game/flow/singleton.h"
 
 namespace game {
@@ -23,9 +24,9 @@ NAMED_ENUM(TutorialType,
            TimePause);
 
 struct TutorialStepData {
-    static constexpr int kHintBooster = 1;
-    static constexpr int kShuffleBooster = 2;
-    static constexpr int kMagicBooster = 3;
+    static constexpr int kHintBooster = FactsOf(InGameBoostType::Hint).tutorialStep;
+    static constexpr int kShuffleBooster = FactsOf(InGameBoostType::Shuffle).tutorialStep;
+    static constexpr int kMagicBooster = FactsOf(InGameBoostType::Magic).tutorialStep;
 
     TutorialType stepType = TutorialType::SlotGray;
     /// A hand moves between the first two slots; a hand points at the highlighted widget.

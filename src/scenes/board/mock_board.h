@@ -2,7 +2,6 @@
 
 /// The board's look, for pictures of it on a canvas.
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -10,9 +9,6 @@
 #include "scenes/prelude.h"
 
 namespace scenes {
-
-/// By `InGameBoostType`.
-inline constexpr std::array<std::string_view, 4> kBoosterPictures{"💡", "🔀", "🪄", "🎨"};
 
 SceneObject& MockTile(SceneObject& parent, std::string_view picture, Vec2 position, float size);
 /// The face of a bomb card: all red, so that it is found at a glance on a full board. Returns its counter.

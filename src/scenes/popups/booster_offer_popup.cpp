@@ -1,5 +1,5 @@
 #include "game/popups/ui_popup_watch_ads.h"
-#include "scenes/board/mock_board.h"
+#include "scenes/kit/boosters.h"
 #include "scenes/level_scene.h"
 #include "scenes/popups/popup_kit.h"
 
@@ -18,10 +18,12 @@ void BuildBoosterOfferPopup(game::UIPopupController& popups) {
             ShadesOf(Tone::Accent).top);
     popup.itemIcon = Picture(card, "ItemIcon", Sprite(), At({0, -300}, {230, 230}, kTop));
     Badge(popup.itemIcon->Object(), "Amount", "+1", Tone::Danger, At({10, 10}, {120, 80}, kBottomRight));
-    for (std::size_t i = 0; i < popup.itemIcons.size(); ++i) popup.itemIcons[i] = Sprite::Load(kBoosterPictures[i]);
     popup.itemDescription = Paragraph(card, "Description", "", 48, At({0, -560}, {740, 140}, kTop));
-    popup.itemDescriptions = {"A hint shows a pair that you can join.", "A shuffle mixes all the tiles up.",
-                              "Magic takes the bomb and its twin off the board.", "New pictures, for fresh eyes."};
+    for (const BoosterLook& look : kBoosterLooks) {
+        const auto index = static_cast<std::size_t>(look.booster);
+        popup.itemIcons[index] = BoosterIcon(look.booster);
+        popup.itemDescriptions[index] = look.description;
+    }
 
     popup.buyItemBtn = IconTextButton(card, "Buy", Sprite::Load("Graphics/UI/coin"), "", Tone::Accent,
                                       At({-190, 160}, {350, 160}, kBottom));

@@ -1,7 +1,7 @@
 #include "scenes/popups/reward_kit.h"
 
 #include "engine/animation/animator.h"
-#include "scenes/board/mock_board.h"
+#include "scenes/kit/boosters.h"
 
 namespace scenes {
 
@@ -9,8 +9,8 @@ using namespace kit;
 
 Sprite RewardIcon(game::EnumRewType type) {
     if (type == game::EnumRewType::Coin) return Sprite::Load("Graphics/UI/coins");
-    const auto* picture = game::EntryAt(kBoosterPictures, static_cast<int>(type) - 1);
-    return picture ? Sprite::Load(*picture) : Sprite();
+    const auto booster = game::BoosterOf(type);
+    return booster ? BoosterIcon(*booster) : Sprite();
 }
 
 Skeleton& AddRig(SceneObject& parent, std::string name, std::string_view rig, Vec2 position, float scale) {

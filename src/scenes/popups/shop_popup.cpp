@@ -4,6 +4,7 @@
 #include "game/effects/idle_loops.h"
 #include "game/popups/ui_popup_shop.h"
 #include "game/screens/shop_manager.h"
+#include "scenes/kit/boosters.h"
 #include "scenes/level_scene.h"
 #include "scenes/popups/popup_kit.h"
 #include "scenes/popups/reward_kit.h"
@@ -21,16 +22,6 @@ constexpr float kPageHeight = 1350;
 constexpr float kTabsHeight = 190;
 constexpr float kThemePitch = 230;
 constexpr float kBoosterPitch = 290;
-
-struct BoosterLook {
-    const char* name;
-    const char* effect;
-};
-/// In the order of `Shop::kItems`.
-constexpr Shop::PerItem<BoosterLook> kBoosters{{{"Repaint", "Brings new pictures"},
-                                                {"Magic", "Defuses a bomb"},
-                                                {"Shuffle", "Mixes the tiles"},
-                                                {"Hint", "Shows a pair"}}};
 
 Sprite Coin() {
     return Sprite::Load("Graphics/UI/coin");
@@ -111,13 +102,14 @@ void AddThemesTab(SceneObject& tab, Shop& shop) {
 }
 
 void AddBoosterRow(SceneObject& tab, Shop& shop, int id) {
-    const BoosterLook& look = kBoosters[id];
+    const BoosterLook& look = LookOf(Shop::kItems[id]);
     const Place place = At({0, -2 - 168 * static_cast<float>(id)}, {900, 160});
-    SceneObject& row = Picture(tab, look.name, Slab(Tone::Card), place).Object();
+    SceneObject& row = Picture(tab, std::string(look.name), Slab(Tone::Card), place).Object();
     Picture(row, "Icon", shop.itemSprs[id], At({90, 8}, {104, 104}, kLeft));
     shop.remainingCountTexts[id] = Badge(row, "Count", "", Tone::Danger, At({146, -30}, {76, 48}, kLeft));
-    InkLabel(row, "Name", look.name, 50, At({405, 34}, {400, 64}, kLeft)).style.horizontal = HorizontalAlign::Left;
-    Paragraph(row, "Effect", look.effect, 34, At({405, -20}, {400, 48}, kLeft)).style.horizontal =
+    InkLabel(row, "Name", std::string(look.name), 50, At({405, 34}, {400, 64}, kLeft)).style.horizontal =
+        HorizontalAlign::Left;
+    Paragraph(row, "Effect", std::string(look.effect), 34, At({405, -20}, {400, 48}, kLeft)).style.horizontal =
         HorizontalAlign::Left;
 
     Button& buy = AddBuyButton(row, At({-150, 6}, {260, 116}, kRight));
@@ -131,8 +123,8 @@ void AddBoostersTab(SceneObject& tab, Shop& shop) {
     AddShelf(tab, 116);
     shop.scrollSnapItem = AddCarousel(tab, "Boosters", kCarouselY, 300);
     shop.scrollSnapItem->onPanelSelected.Wire(shop, &Shop::OnScrollSnapItemSelected);
-    for (int id = 0; id < std::ssize(kBoosters); ++id) {
-        shop.itemSprs[id] = RewardIcon(Shop::kItems[id].booster);
+    for (int id = 0; id < std::ssize(Shop::kItems); ++id) {
+        shop.itemSprs[id] = BoosterIcon(Shop::kItems[id]);
         SceneObject& panel = Group(*shop.scrollSnapItem->content, "Panel", PanelPlace(id, {kBoosterPitch, 300}));
         Picture(panel, "Tile", TileFace(Tone::Card), At({}, {170, 170}), kWhite.WithAlpha(0.7f));
         Picture(panel, "Icon", shop.itemSprs[id], At({0, 6}, {108, 108}));

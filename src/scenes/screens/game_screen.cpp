@@ -3,6 +3,7 @@
 #include "game/screens/controller_ui_game_play.h"
 #include "scenes/board/mock_board.h"
 #include "scenes/board/templates.h"
+#include "scenes/kit/boosters.h"
 #include "scenes/level_scene.h"
 
 namespace scenes {
@@ -101,11 +102,12 @@ struct BoosterParts {
     Ref<Animator>& suggestion;
 };
 
-void AddBooster(SceneObject& bottom, GameBar::Booster booster, std::string name, const BoosterParts& parts) {
-    const auto index = static_cast<std::size_t>(booster);
-    const Place place = At({(static_cast<float>(index) - 1.5f) * kBoosterPitch, -10}, {176, 180});
+/// In a row by `InGameBoostType`, about the middle.
+void AddBooster(SceneObject& bottom, GameBar::Booster booster, const BoosterParts& parts) {
+    const float column = static_cast<float>(booster) - static_cast<float>(game::kBoosterCount - 1) / 2;
+    const Place place = At({column * kBoosterPitch, -10}, {176, 180});
     const Place corner = At({-10, -10}, {82, 60}, kTopRight);
-    parts.button = IconButton(bottom, std::move(name), Sprite::Load(kBoosterPictures.at(index)), Tone::Card, place);
+    parts.button = IconButton(bottom, std::string(LookOf(booster).buttonName), BoosterIcon(booster), Tone::Card, place);
     SceneObject& button = parts.button->Object();
     parts.count = Badge(button, "Count", "", Tone::Danger, corner);
     parts.freeIcon = Picture(button, "FreeIcon", Rounded(30), corner, ShadesOf(Tone::Main).bottom).Object();
@@ -125,11 +127,10 @@ void AddBottomBar(GameBar& bar, SceneObject& root) {
     bar.panelBottom = bottom;
 
     using enum game::ControllerLevel::InGameBoostType;
-    AddBooster(bottom, Hint, "ButtonHint", {bar.ButtonHint, bar.FreeHintIcon, bar.TextHint, bar.animHint});
-    AddBooster(bottom, Shuffle, "ButtonShuffle",
-               {bar.ButtonShuffle, bar.FreeShuffleIcon, bar.TextShuffle, bar.animShuffle});
-    AddBooster(bottom, Magic, "ButtonMagic", {bar.ButtonMagic, bar.FreeMagicIcon, bar.TextMagic, bar.animMagic});
-    AddBooster(bottom, ChangeImg, "ButtonChangeImages",
+    AddBooster(bottom, Hint, {bar.ButtonHint, bar.FreeHintIcon, bar.TextHint, bar.animHint});
+    AddBooster(bottom, Shuffle, {bar.ButtonShuffle, bar.FreeShuffleIcon, bar.TextShuffle, bar.animShuffle});
+    AddBooster(bottom, Magic, {bar.ButtonMagic, bar.FreeMagicIcon, bar.TextMagic, bar.animMagic});
+    AddBooster(bottom, ChangeImg,
                {bar.ButtonChangeImages, bar.FreeChangeImgIcon, bar.TextChangeImg, bar.animChangeImg});
 }
 
