@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/configuration.h"
 #include "app/data_folder_lock.h"
+#include "app/settings_check.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
 #include "engine/host/settings.h"
@@ -89,11 +90,21 @@ bool ChooseScene(const std::string& name, ApplicationConfig& config, std::string
 /// None, with `reason`, when the command line names something that cannot be used.
 std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::string& reason) {
     const std::string assetFolder = Resources::FindFolder();
-    if (!ReadSettings(assetFolder + "/settings.json", reason)) return std::nullopt;
+    const auto builtIn = ReadSettings(assetFolder + "/settings.json", reason);
+    if (!builtIn) return std::nullopt;
     std::vector<std::string> patches;
     if (!line.settingsFile.empty()) {
         const auto patch = ReadSettings(line.settingsFile, reason);
         if (!patch) return std::nullopt;
+        const SettingsCheck check = CheckSettings(*builtIn, *patch);
+        if (!check.refusal.empty()) {
+            reason = fmt::format("cannot use the settings {}: {}", line.settingsFile, check.refusal);
+            return std::nullopt;
+        }
+        for (const std::string& key : check.unknownKeys) {
+            fmt::print(stderr, "twinpath: warning: the settings {} set {}, which the game does not have\n",
+                       line.settingsFile, key);
+        }
         patches.push_back(*patch);
     }
     std::error_code ignored;

@@ -80,6 +80,15 @@ TEST_F(Program, ABadFlagOrFileIsOneLineAndExitCodeTwo) {
         {{"--settings", Folder("folder.json")}, "folder.json: it is a folder"},
         {{"--settings", File("long.json", "{}" + std::string(1 << 20, ' '))}, "long.json: it is over 1048576 bytes"},
         {{"--data-dir", File("plain", "")}, "plain is not a folder"},
+        {{"--settings", File("version.json", R"({"app": {"version": 5}})")}, "app.version takes a text, not a number"},
+        {{"--settings", File("network.json", R"({"device": {"network": 7}})")}, "device.network takes a text"},
+        {{"--settings", File("app.json", R"({"app": null})")}, "app takes an object, not null"},
+        {{"--settings", File("fill.json", R"({"ads": {"fill": "no"}})")}, "ads.fill takes true or false, not a text"},
+        {{"--settings", File("timeout.json", R"({"inspector": {"timeout": [9]}})")},
+         "inspector.timeout takes a number"},
+        {{"--settings", File("failing.json", R"({"ads": {"failToLoad": {"banner": 1}}})")}, "ads.failToLoad.banner"},
+        {{"--settings", File("id.json", R"({"device": {"id": 12}})")}, "device.id takes a text, not a number"},
+        {{"--settings", File("overrides.json", R"({"remoteConfig": {"overrides": null}})")}, "remoteConfig.overrides"},
     };
     for (const auto& [flags, named] : cases) {
         EXPECT_EQ(Run(flags), 2) << named;
@@ -93,6 +102,22 @@ TEST_F(Program, TellsItsFlagsAndTheVersionOfItsSettings) {
     EXPECT_THAT(output, HasSubstr("--data-dir DIR"));
     EXPECT_EQ(Run({"--version", "--settings", File("patch.json", R"({"app": {"version": "7.1"}})")}), 0);
     EXPECT_EQ(output, "twinpath 7.1\n");
+}
+
+TEST_F(Program, SettingsOfTheirOwnTypesRunAndEachKeyTheGameLacksIsOneWarning) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"({"remoteConfig": {"timeout": 7.5, "overrides": {"any": [1, null]}}, "device": {"apiLevel": 33.0}})", {}},
+        {R"({"device": {"manifest": null, "id": "x", "preferences": false}, "consent": {"formAvailable": true}})", {}},
+        {R"({"attribution": {"conversionData": "{}"}, "ads": {"failToShow": {"rewarded": true}}})", {}},
+        {R"({"attribution": {"conversionData": null}})", {}},
+        {R"({"app": {"colour": "red"}, "sound": {"volume": 1}, "ads": {"failToLoad": {"baner": true}}})",
+         {"app.colour", "sound", "ads.failToLoad.baner"}},
+    };
+    for (const auto& [patch, unknown] : cases) {
+        EXPECT_EQ(Run({"--version", "--settings", File("patch.json", patch)}), 0) << patch << complaint;
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), unknown.size()) << complaint;
+        for (const std::string& key : unknown) EXPECT_THAT(complaint, HasSubstr("set " + key + ", which")) << key;
+    }
 }
 
 TEST_F(Program, TheDataFolderFollowsTheDesktopsConvention) {
