@@ -57,7 +57,7 @@ void PlayerData::StoredInt::Load() {
 
 void PlayerData::StoredInt::Set(int newValue) {
     value = newValue;
-    Prefs::SetInt(key, std::max(value, lowest));
+    Prefs::SetInt(key, floored ? std::max(value, lowest) : value);
 }
 
 PlayerData* PlayerData::Instance() {

@@ -97,6 +97,7 @@ public:
     [[nodiscard]] int SpinToday() const { return spinToday_.value; }
     void SetSpinToday(int value) { spinToday_.Set(value); }
     [[nodiscard]] int UseBoosterCount() const { return useBoosterCount_.value; }
+    /// A negative count is kept as it is but stored as 0.
     void SetUseBoosterCount(int value) { useBoosterCount_.Set(value); }
 
     /// The coins, or the count of a booster; 0 for any other type.
@@ -174,11 +175,13 @@ public:
     static void RemoveKey(std::string_view key);
 
 private:
-    /// A number and its key. The store never gets less than `lowest`.
+    /// A number and its key. A stored number below `lowest` loads as `lowest`; a `floored` one is also never written
+    /// lower, while the others are stored as they are set.
     struct StoredInt {
         std::string_view key;
         int value = 0;
         int lowest = 0;
+        bool floored = false;
         void Load();
         void Set(int newValue);
     };
@@ -210,7 +213,7 @@ private:
     StoredInt currentChestTaskProgress_{prefKeyCurrentChestTaskProgress};
     StoredInt activeTheme_{prefKeyActiveTheme, 1};
     StoredInt spinToday_{prefKeySpinToday};
-    StoredInt useBoosterCount_{prefKeyUseBoosterCount};
+    StoredInt useBoosterCount_{.key = prefKeyUseBoosterCount, .floored = true};
     StoredInt isArcadeModeOn_{prefKeyIsArcadeModeOn, 1};
     StoredInt isChallengeUnlocked_{prefKeyUserUnlockChallenge};
     CurrentLevelData currentUserLevel_;

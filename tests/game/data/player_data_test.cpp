@@ -58,6 +58,29 @@ TEST_F(StoredPlayer, WhatIsDamagedFallsBackAloneAndNumbersAreClamped) {
     EXPECT_TRUE(player.IsChallengeUnlocked());
 }
 
+TEST_F(StoredPlayer, OnlyTheBoosterUsesAndThePlayTimeAreStoredNoLowerThanZero) {
+    PlayerData& player = Load();
+    player.SetUseBoosterCount(-1);
+    player.SetUserCoin(-5);
+    player.SetCurrentLevelID(0);
+    player.SetCurrentType1TaskProgress(-2);
+    player.SetPlayTime(-3.5);
+    EXPECT_EQ(player.UseBoosterCount(), -1);
+    const std::pair<const char*, int> stored[] = {{"prefKeyUseBoosterCount", 0},
+                                                  {"prefKeyUserCoin", -5},
+                                                  {"PrefKeyCurrentLevelID", 0},
+                                                  {"prefKeyCurrentType1TaskProgress", -2},
+                                                  {"prefKeyPlayTime", 0}};
+    for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::GetInt(key, 99), value) << key;
+    player.SetPlayTime(7.9);
+    EXPECT_EQ(Prefs::GetInt("prefKeyPlayTime"), 7);
+
+    const PlayerData& after = Load();
+    EXPECT_EQ(after.UserCoin(), 0);
+    EXPECT_EQ(after.CurrentLevelID(), 1);
+    EXPECT_EQ(after.CurrentType1TaskProgress(), 0);
+}
+
 TEST_F(StoredPlayer, StarsOnlyRiseAndSpinsStartAgainEachDay) {
     PlayerData& before = Load();
     for (const int stars : {2, 1}) before.UpdateUserStar(5, stars);
