@@ -86,7 +86,8 @@ ShapeData OperationLevelData::LoadShapeData(int shapeID) {
 }
 
 LevelDataWrapper OperationLevelData::Load(int /*currentLevel*/) {
-    const std::string file = Application::DataFolder() + "/LevelData_Old.json";
+    // Content that ships with the game, as the tables do; the data folder holds only what the game writes itself.
+    const std::string file = Resources::FileOf("LevelData_Old", ".json");
     return Parse<LevelDataWrapper>(TextOrNothing(ReadFile(file)), file);
 }
 

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] static BackgroundDataWrapper LoadBackgroundData();
     [[nodiscard]] static DailyGiftDataWrapper LoadDailyGiftData();
     [[nodiscard]] static ShapeData LoadShapeData(int shapeID);
-    /// The older level list, from the data folder. It holds every level, whichever is asked for.
+    /// The older level list, from the assets. It holds every level, whichever is asked for.
     [[nodiscard]] static LevelDataWrapper Load(int currentLevel);
 
     [[nodiscard]] static LevelDataNewWrapper LevelDataNewStringConvertLevelDataWrapper(std::string_view json);

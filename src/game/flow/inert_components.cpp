@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
-#include "engine/host/application.h"
 #include "engine/host/device.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/text.h"
@@ -30,7 +29,8 @@ void ControllerLocalization::OnCreate() {
 }
 
 void ControllerLocalization::ReadFromFile(const std::string& fileName) {
-    const auto content = ReadFile(Application::DataFolder() + "/" + fileName);
+    // A file of the game's own, like the older level file; a name that would leave the assets reads nothing.
+    const auto content = ReadFile(Resources::FileOf(fileName, ""));
     if (!content || content->size() < kByteOrderMarkSize) {
         Log::Error("Can't read");
         return;

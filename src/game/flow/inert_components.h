@@ -33,7 +33,7 @@ private:
 
 class ControllerLocalization final : public Component {
 public:
-    /// Fills the texts below from a file of the data folder that starts with a byte-order mark.
+    /// Fills the texts below from a file among the assets that starts with a byte-order mark.
     void ReadFromFile(const std::string& fileName);
 
     static inline Static<std::string> gofTime21;

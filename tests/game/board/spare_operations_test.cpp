@@ -1,5 +1,7 @@
 /// The operations that no screen leads to, but that scenes and tools may call.
 
+#include <filesystem>
+
 #include "drawn_board.h"
 #include "engine/storage/resources.h"
 #include "engine/ui/widgets.h"
@@ -10,6 +12,7 @@
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 
 using SpareOperations = DrawnBoard;
@@ -67,18 +70,32 @@ TEST_F(SpareOperations, TheWinMusicStepsUpAndDown) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
-TEST_F(SpareOperations, TheOlderFilesAreReadFromTheDataFolder) {
+TEST_F(SpareOperations, TheOlderFilesAreReadFromTheAssetsAndNeverFromThePlayersData) {
+    // Links to the real assets, beside which the older files are put.
+    const fs::path assets = fs::path(dataFolder) / "assets";
+    fs::create_directory(assets);
+    for (const auto& entry : fs::directory_iterator(assetFolder)) {
+        fs::create_symlink(entry.path(), assets / entry.path().filename());
+    }
+    assetFolder = assets.string();
     StartLevel(kPlainLevel);
     auto& localization = SceneObject::Create("Localization").Add<ControllerLocalization>();
     localization.GameOverTime1 = Bar().TextLevel2;
+    const std::string levels = R"({"LevelDataList":[{"Id":4,"Movement":5}]})";
+    const std::string texts =
+        "\xEF\xBB\xBF"
+        R"({"goftime1":"Zeit","goftime21":"Weiter"})";
+
+    WriteFile(dataFolder + "/LevelData_Old.json", levels);
+    WriteFile(dataFolder + "/texts.json", texts);
     EXPECT_TRUE(OperationLevelData::Load(1).LevelDataList.empty());
     localization.ReadFromFile("texts.json");
-    EXPECT_EQ(CountLogged("Can't read"), 2);
+    localization.ReadFromFile("../texts.json");
+    EXPECT_EQ(CountLogged("Can't read"), 3) << "not even a name that leaves the assets reaches the player's data";
+    EXPECT_NE(LevelLabel(), "Zeit");
 
-    WriteFile(dataFolder + "/LevelData_Old.json", R"({"LevelDataList":[{"Id":4,"Movement":5}]})");
-    WriteFile(dataFolder + "/texts.json",
-              "\xEF\xBB\xBF"
-              R"({"goftime1":"Zeit","goftime21":"Weiter"})");
+    WriteFile((assets / "LevelData_Old.json").string(), levels);
+    WriteFile((assets / "texts.json").string(), texts);
     EXPECT_THAT(OperationLevelData::Load(1).LevelDataList,
                 ElementsAre(testing::Field(&LevelData::Movement, EnumMovement::CCW)));
     localization.ReadFromFile("texts.json");
