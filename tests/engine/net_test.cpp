@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -113,6 +114,33 @@ TEST_F(Web, NeitherABundlesNameNorItsEntriesReachOutsideTheCache) {
         ++cached;
     }
     EXPECT_EQ(cached, names.size());
+}
+
+TEST_F(Web, ACleanUpOfTheCacheKeepsTheNamedBundlesAndThoseBeingFetched) {
+    const auto cached = [this] {
+        std::set<std::string> stems;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder + "/cache")) {
+            stems.insert(Split(entry.path().filename().string(), '-').front());
+        }
+        return stems;
+    };
+    server.Serve("/pack", {MakeZip({{"a.txt", "a"}})});
+    for (const char* name : {"kept", "old", "slow"}) {
+        const BundleRequest request(server.Url("/pack"), name);
+        ASSERT_TRUE(WaitForThreads([&] { return request.IsDone(); }));
+    }
+    WriteFile(dataFolder + "/cache/left.zip.new", "a crash cut this draft short");
+    ASSERT_EQ(cached(), (std::set<std::string>{"kept", "old", "slow", "left.zip.new"}));
+
+    // A damaged entry is fetched again, from a server that never answers.
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder + "/cache")) {
+        if (entry.path().filename().string().starts_with("slow")) WriteFile(entry.path(), "rot");
+    }
+    server.Serve("/slow", {.manner = Manner::Silent});
+    const BundleRequest slow(server.Url("/slow"), "slow");
+    ASSERT_TRUE(WaitForThreads([&] { return server.Requests("/slow") == 1; }));
+    BundleRequest::RemoveCachedBundlesBut({"kept"});
+    EXPECT_EQ(cached(), (std::set<std::string>{"kept", "slow"}));
 }
 
 TEST(Bundles, AZipThatUnpacksToTooMuchIsRefused) {

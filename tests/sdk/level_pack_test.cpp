@@ -85,6 +85,35 @@ TEST_F(LevelPack, IsDownloadedOnceAndThenServedFromTheCacheAtAnyLevelWithoutASer
                 ElementsAre(HasSubstr(R"(phase="start" map_id="levels_10_80")"), HasSubstr(R"(phase="success")")));
 }
 
+TEST_F(LevelPack, ANewPackReplacesTheOldOnesInTheCacheAndTheEmptyTextWithdrawsIt) {
+    const auto cached = [this] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder + "/cache")) {
+            names.push_back(entry.path().filename().string());
+        }
+        return names;
+    };
+    for (const char* id : {"levels_1_80", "maps_1_90", "packs_1_99"}) {
+        Offer(id, {pack});
+        Settle();
+        EXPECT_TRUE(Read("first")) << id;
+        EXPECT_THAT(cached(), ElementsAre(testing::StartsWith(id)));
+    }
+
+    SetRemoteValues(R"({"remote_level_data":""})");
+    Settle();
+    EXPECT_FALSE(Read("first"));
+    EXPECT_THAT(cached(), IsEmpty());
+    EXPECT_EQ(CountLogged("names no level pack any more"), 1);
+    // Nothing is left that would bring the pack back when the fetch fails.
+    settings.push_back(R"({"remoteConfig":{"outcome":"Faulted"}})");
+    Settle();
+    EXPECT_FALSE(Read("first"));
+    EXPECT_EQ(server.Requests("/packs_1_99"), 1);
+    EXPECT_EQ(CountLogged("does not describe a level pack"), 0);
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(LevelPack, IsNotForAPlayerPastItsFirstLevel) {
     beforeScene = [] { Prefs::SetInt("user_property_level", 12); };
     for (const auto& [id, suits] : {std::pair{"levels_10_80", false}, {"maps_AllLevel", false}, {"12_80", true}}) {

@@ -1,6 +1,9 @@
 #include "engine/net/asset_bundle.h"
 
 #include <array>
+#include <filesystem>
+#include <mutex>
+#include <set>
 
 #include <zip.h>
 
@@ -20,6 +23,25 @@ using Archive = Owned<zip_t, zip_discard>;
 constexpr WebOptions kDownloadOptions{.timeout = 60, .maxBytes = AssetBundle::kMaxPackedBytes, .allowFiles = false};
 constexpr std::size_t kReadableNameLength = 64;
 constexpr std::size_t kChunkBytes = 16 * 1024;
+constexpr std::string_view kBundleExtension = ".zip";
+constexpr std::string_view kDraftExtension = ".new";
+
+/// The cache files that requests are getting, which a clean-up leaves alone. Requests end on their own threads.
+struct Fetching {
+    std::mutex mutex;
+    std::multiset<std::string> files;
+} fetching;
+
+std::string StartFetching(std::string cacheFile) {
+    const std::scoped_lock lock(fetching.mutex);
+    fetching.files.insert(cacheFile);
+    return cacheFile;
+}
+
+void EndFetching(const std::string& cacheFile) {
+    const std::scoped_lock lock(fetching.mutex);
+    fetching.files.erase(fetching.files.find(cacheFile));
+}
 
 Archive OpenArchive(std::string_view bytes) {
     zip_source_t* source = bytes.empty() ? nullptr : zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
@@ -110,8 +132,35 @@ const std::string* AssetBundle::FindText(std::string_view name) const {
 
 BundleRequest::BundleRequest(std::string url, std::string_view cacheName)
     : job_([result = result_, transfer = WebTransfer(std::move(url), kDownloadOptions),
-            cacheFile = CacheFileOf(cacheName)](const BackgroundJob::Cancelled& cancelled) {
+            cacheFile = StartFetching(CacheFileOf(cacheName))](const BackgroundJob::Cancelled& cancelled) {
           *result = Obtain(transfer, cacheFile, cancelled);
+          EndFetching(cacheFile);
       }) {}
+
+void BundleRequest::RemoveCachedBundlesBut(const std::vector<std::string>& keptNames) {
+    namespace fs = std::filesystem;
+    std::set<std::string> kept;
+    for (const std::string& name : keptNames) kept.insert(fs::path(CacheFileOf(name)).filename().string());
+    {
+        const std::scoped_lock lock(fetching.mutex);
+        for (const std::string& file : fetching.files) kept.insert(fs::path(file).filename().string());
+    }
+    std::error_code error;
+    std::vector<fs::path> removed;
+    for (fs::directory_iterator entry(Application::DataFolder() + "/cache", error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        // A draft that a crash has left is removed with its bundle.
+        std::string bundle = entry->path().filename().string();
+        if (bundle.ends_with(kDraftExtension)) bundle.resize(bundle.size() - kDraftExtension.size());
+        if (bundle.ends_with(kBundleExtension) && !kept.contains(bundle)) removed.push_back(entry->path());
+    }
+    for (const fs::path& file : removed) {
+        if (fs::remove(file, error)) {
+            Log::Info("Removed the cached bundle {}", file.filename().string());
+        } else if (error) {
+            Log::Warning("Cannot remove the cached bundle {}: {}", file.string(), error.message());
+        }
+    }
+}
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/background_job.h"
 
@@ -37,6 +38,9 @@ public:
 
     [[nodiscard]] bool IsDone() const { return job_.IsDone(); }
     Routine Wait() const { return job_.Wait(); }
+
+    /// Removes every cached bundle whose name is not among these, save those that a request is getting now.
+    static void RemoveCachedBundlesBut(const std::vector<std::string>& keptNames);
 
     /// Only once it is done. Null after a failure, which `Error` explains.
     [[nodiscard]] std::shared_ptr<const AssetBundle> Bundle() const { return result_->bundle; }

@@ -7,6 +7,7 @@
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/analytics/records/level_records.h"
 #include "sdk/kernel/kernel.h"
+#include "sdk/remote/remote_config_controller.h"
 #include "sdk/remote/remote_config_helper.h"
 
 namespace sdk {
@@ -51,7 +52,11 @@ Routine DownloadLevelManager::WaitTimeout() {
 }
 
 void DownloadLevelManager::GetRemoteData(int currentLevel) {
-    std::string text = RemoteConfigHelper::GetValueString(RemoteConfigKey::remote_level_data);
+    constexpr auto kKey = RemoteConfigKey::remote_level_data;
+    const bool isWithdrawn = *SharedRemoteConfigController::FetchStatus == ConfigFetchStatus::Fetched &&
+                             RemoteConfigController::FetchedValue(EnumName(kKey)).IsEmpty();
+    if (isWithdrawn) Withdraw();
+    std::string text = isWithdrawn ? "" : RemoteConfigHelper::GetValueString(kKey);
     if (text.empty() && !Kernel::IsInternetConnection()) text = cachedRemoteValue_.Value();
     if (text.empty()) {
         SetInitialized(true);
@@ -96,10 +101,23 @@ Routine DownloadLevelManager::DownloadAssetBundle() {
     Log::Info("DownloadLevelManager: download success!");
     assetBundle_ = request.Bundle();
     lastId_.SetValue(id);
+    // The remote value names this pack alone now.
+    BundleRequest::RemoveCachedBundlesBut({id});
     co_await Seconds(kSettleTime);
     SetInitialized(true);
     LogDownLoadPhase("success", id);
     Prefs::SetInt(kDownloadLoggedKey, 1);
+}
+
+void DownloadLevelManager::Withdraw() {
+    const std::string cacheKey = BaseRemoteConfigDefault::CacheKeyOf(EnumName(RemoteConfigKey::remote_level_data));
+    if (Prefs::HasKey(cacheKey) || cachedRemoteValue_.Exist()) {
+        Log::Info("DownloadLevelManager: the remote value names no level pack any more");
+    }
+    // Either text would bring the last pack back at a launch whose fetch comes late or fails.
+    Prefs::DeleteKey(cacheKey);
+    cachedRemoteValue_.Clear();
+    BundleRequest::RemoveCachedBundlesBut({});
 }
 
 void DownloadLevelManager::LogDownLoadPhase(const std::string& phase, const std::string& map_id) {

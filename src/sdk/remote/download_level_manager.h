@@ -62,6 +62,8 @@ private:
     /// A level below 0 stands for the one that analytics knows as current.
     void GetRemoteData(int currentLevel);
     Routine DownloadAssetBundle();
+    /// Forgets the last pack, once a fetch has given the remote value as empty.
+    void Withdraw();
     static void LogDownLoadPhase(const std::string& phase, const std::string& map_id);
 
     [[nodiscard]] const std::string* FindText(const std::string& fileName) const;
