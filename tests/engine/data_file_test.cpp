@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/journal.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
 #include "support/app_test.h"
 #include "support/special_files.h"
 
@@ -38,6 +41,27 @@ TEST_F(DataFileTest, ASpecialFileInPlaceOfADataFileIsOneLineAndNeverHoldsTheStar
             Quit();
             EXPECT_EQ(CountComplaints(file, kind), 1) << file << " as " << kind << " (number " << number << ")";
         }
+    }
+}
+
+TEST_F(DataFileTest, ReadingOrWritingASpecialFileFailsAtOnceWithAReason) {
+    const std::string file = dataFolder + "/LevelData_Old.json";
+    support::SpecialFiles specials(file);
+    std::filesystem::create_directories(dataFolder + "/cache");
+    const std::string written = dataFolder + "/cache/pack.zip";
+    support::SpecialFiles drafts(written + ".new");
+    for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
+        const std::string kind = specials.Make(number).kind;
+        std::string reason;
+        EXPECT_FALSE(ReadFile(file, &reason));
+        EXPECT_EQ(reason, "it is " + kind + ", not a plain file") << number;
+
+        drafts.Make(number);
+        EXPECT_FALSE(WriteFile(written, "pack", &reason));
+        EXPECT_EQ(reason, "it is " + kind + ", not a plain file");
+        // The draft in the way is gone, so the next try succeeds.
+        EXPECT_TRUE(WriteFile(written, "pack"));
+        EXPECT_EQ(ReadFile(written), "pack");
     }
 }
 

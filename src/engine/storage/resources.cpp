@@ -20,8 +20,15 @@ namespace fs = std::filesystem;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-File OpenFile(const std::string& file, const char* mode) {
-    return {std::fopen(file.c_str(), mode), std::fclose};
+/// Null, with `reason`, when it cannot be opened; see OpenPlainFile, which keeps a FIFO from blocking.
+File OpenFile(const std::string& file, int flags, const char* mode, std::string& reason) {
+    const int descriptor = OpenPlainFile(file, flags, reason);
+    std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, mode);
+    if (descriptor >= 0 && !stream) {
+        reason = std::generic_category().message(errno);
+        close(descriptor);
+    }
+    return {stream, std::fclose};
 }
 
 void Explain(std::string* reason, std::error_code error = {errno, std::generic_category()}) {
@@ -69,13 +76,18 @@ std::string Resources::FindFolder() {
 }
 
 std::optional<std::string> ReadFile(const std::string& file, std::string* reason) {
-    const File stream = OpenFile(file, "rb");
+    std::string why;
+    const File stream = OpenFile(file, O_RDONLY, "rb", why);
+    if (!stream) {
+        if (reason) *reason = why;
+        return std::nullopt;
+    }
     std::string content;
     char buffer[1 << 16];
-    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get())) {
+    while (!std::feof(stream.get()) && !std::ferror(stream.get())) {
         content.append(buffer, std::fread(buffer, 1, sizeof buffer, stream.get()));
     }
-    if (stream && !std::ferror(stream.get())) return content;
+    if (!std::ferror(stream.get())) return content;
     Explain(reason);
     return std::nullopt;
 }
@@ -85,9 +97,15 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
     fs::create_directories(fs::path(file).parent_path(), error);
 
     const std::string draft = file + ".new";
-    const File stream = OpenFile(draft, "wb");
-    const bool written = stream &&
-                         (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
+    std::string why;
+    const File stream = OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, "wb", why);
+    if (!stream) {
+        if (reason) *reason = why;
+        // A FIFO or folder under the draft's name would stand in the way of every later try.
+        fs::remove(draft, error);
+        return false;
+    }
+    const bool written = (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0;
     error.assign(written ? 0 : errno, std::generic_category());
     if (written) fs::rename(draft, file, error);
