@@ -110,9 +110,4 @@ void UIPopupReceiveLuckyWheelRew::GoOn() {
     DelayedCall(this, timeHidePopup, resetWheel, Clock::Unscaled);
 }
 
-void UIPopupReceiveLuckyWheelRew::Settle() {
-    UIPopupReward::Settle();
-    Popups().GetPopup<UIPopupLuckyDraw>(PopupKind::LuckyDraw)->ResetWheel();
-}
-
 }  // namespace game

@@ -67,7 +67,6 @@ private:
     /// Hides at once, while the rows are still leaving, and sets the wheel back after the hide time.
     void GoOn() override;
     void Leave() override {}
-    void Settle() override;
 };
 
 }  // namespace game

@@ -28,7 +28,8 @@ void UIPopupBase::HidePopup(bool /*doFadeOut*/) {
 }
 
 void UIPopupBase::Dismiss() {
-    Settle();
+    OnDismiss();
+    EndOwnedWork();
     SetOpen(false);
     Object().SetActive(false);
 }

@@ -25,7 +25,8 @@ public:
     virtual void ShowPopup(bool doFadeIn = true);
     /// Ends the popup's input.
     virtual void HidePopup(bool doFadeOut = true);
-    /// Takes the popup away at once, without the steps that follow its hiding. What it holds is settled first.
+    /// Takes the popup away at once, with nothing that it has under way: neither the steps that follow its hiding nor
+    /// any that would show it, or another popup, again. What it holds is settled first.
     void Dismiss();
     /// From a show until the start of the hide.
     [[nodiscard]] bool IsOpen() const { return open_; }
@@ -61,8 +62,8 @@ protected:
 
     /// Asks for a rewarded ad. With none ready nothing happens.
     void ShowRewardedAd(const std::string& placement, Step onRewarded);
-    /// Runs as the popup is dismissed, so that nothing it holds is lost with it.
-    virtual void Settle() {}
+    /// Runs as the popup is dismissed: a popup keeps here what it holds, and ends the work of scopes of its own.
+    virtual void OnDismiss() {}
 
 private:
     Routine AwaitRewardedAd();

@@ -6,6 +6,7 @@
 #include "game/data/game_define.h"
 #include "game/data/player_data.h"
 #include "game/popups/reward_popups.h"
+#include "game/progress/task_manager.h"
 #include "game/screens/controller_ui_main_menu.h"
 #include "game/sound/sound_manager.h"
 #include "game/tracking/screen_events.h"
@@ -58,13 +59,14 @@ void UIPopupLuckyDraw::SpinClick() {
     player.SetSpinToday(player.SpinToday() + 1);
 
     const int winID = Random::Range(0, static_cast<int>(wheelRewards.size()));
+    prize_ = wheelRewards[winID].rewardData;
     const float spinTime = wheelManager->SpinTheWheel(winID);
     RefreshButtons();
     TweenValue(this, 1, kFastestLights, spinTime / 2, [this](float speed) {
         lightAnim->speed = speed;
     }).SetLoops(2, LoopType::Yoyo);
     TrackEvent("lucky_draw_spin_click");
-    DelayedCall(this, spinTime + kRevealDelay, [this, prize = wheelRewards[winID].rewardData] { FinishSpin(prize); });
+    DelayedCall(this, spinTime + kRevealDelay, [this] { FinishSpin(prize_); });
 }
 
 void UIPopupLuckyDraw::FinishSpin(RewardData prize) {
@@ -75,6 +77,15 @@ void UIPopupLuckyDraw::FinishSpin(RewardData prize) {
     auto& reveal = *Popups().GetPopup<UIPopupReceiveLuckyWheelRew>(PopupKind::ReceiveLuckyWheelRew);
     reveal.InitRewardUI({prize});
     reveal.ShowPopup(false);
+}
+
+void UIPopupLuckyDraw::OnDismiss() {
+    if (std::exchange(spinning_, false)) {
+        TaskManager::ReceiveReward(prize_.rewType, prize_.amount);
+        ControllerUIMainMenu::Instance()->RefreshHomeUI();
+    }
+    lightAnim->speed = 1;
+    ResetWheel();
 }
 
 void UIPopupLuckyDraw::SpinWatchClick() {

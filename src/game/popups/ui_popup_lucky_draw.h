@@ -37,8 +37,12 @@ private:
     [[nodiscard]] bool CanSpin() const;
     void RefreshButtons();
     void FinishSpin(RewardData prize);
+    /// A spin under way is spent already, so its prize is credited, and the wheel set back.
+    void OnDismiss() override;
 
     bool spinning_ = false;
+    /// Of the spin under way.
+    RewardData prize_;
 };
 
 }  // namespace game

@@ -38,6 +38,7 @@ public:
     Ref<Skeleton> catAnim;
 
 private:
+    void OnDismiss() override { show_.End(); }
     void FillTaskBlock(int progress);
     void BringInCat();
     void ShowProgress();

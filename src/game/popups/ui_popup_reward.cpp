@@ -96,8 +96,9 @@ void UIPopupReward::ReceiveReward(int multi) {
     GoOn();
 }
 
-void UIPopupReward::Settle() {
-    if (Credit(1)) show_.End();
+void UIPopupReward::OnDismiss() {
+    Credit(1);
+    show_.End();
 }
 
 bool UIPopupReward::Credit(int multi) {

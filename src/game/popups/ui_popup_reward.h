@@ -66,7 +66,7 @@ protected:
     /// What follows the taking on the screen.
     virtual void GoOn() {}
     /// Credits the rewards still on offer once, as a take does, but with nothing following on the screen.
-    void Settle() override;
+    void OnDismiss() override;
     /// The rows have left.
     virtual void Leave() { HidePopup(false); }
     virtual void OnHidden() {}

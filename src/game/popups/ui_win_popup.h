@@ -38,6 +38,7 @@ public:
     bool showUnlockChallenge = false;
 
 private:
+    void OnDismiss() override { show_.End(); }
     void ResetView();
     void Celebrate();
     void AfterChestFill();

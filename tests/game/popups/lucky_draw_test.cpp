@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ui/widgets.h"
 #include "game/popups/reward_popups.h"
 #include "game/popups/ui_popup_lucky_draw.h"
@@ -5,6 +7,8 @@
 
 namespace game {
 namespace {
+
+using testing::Contains;
 
 class LuckyDraw : public support::Rewarding {
 protected:
@@ -82,6 +86,21 @@ TEST_F(LuckyDraw, APrizeStillOnScreenWhenTheAppQuitsIsCreditedOnce) {
         LaunchGame();
         EXPECT_EQ(Owned(), expected);
     }
+}
+
+TEST_F(LuckyDraw, PopupsDismissedDuringASpinPayItsPrizeAtOnceAndShowNothingLater) {
+    ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
+    Wait(1);
+    std::vector<Wallet> paidOnePrize;
+    for (const WheelReward& reward : Draw().wheelRewards) paidOnePrize.push_back(OwnedPlus({reward.rewardData}));
+    UIPopupController::Instance()->DismissAll();
+    EXPECT_THAT(paidOnePrize, Contains(Owned()));
+    const Wallet paid = Owned();
+    Wait(6);
+    EXPECT_FALSE(Popup<UIPopupReceiveLuckyWheelRew>(PopupKind::ReceiveLuckyWheelRew).IsOpen());
+    EXPECT_EQ(Owned(), paid);
+    EXPECT_EQ(Draw().wheelManager->rotateWheel->Rotation(), 0);
+    EXPECT_EQ(Player().SpinToday(), 1);
 }
 
 TEST_F(LuckyDraw, ANewDayOnTheSameHomeScreenBringsBackTheFreeSpin) {

@@ -88,6 +88,24 @@ TEST_F(LevelTools, ALaunchedLevelIsClearOfPopupsAndTheyStillWorkAfterwards) {
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
+TEST_F(LevelTools, WhereverTheWinsPopupsStandTheLauncherEndsThemForGood) {
+    Launch("SceneLevelTest");
+    Enter("Normal level", "20");
+    // From before the first popup, through the task popup and its reward, to the win popup.
+    for (const double wait : {0.3, 1.2, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 5.0, 7.0}) {
+        ASSERT_TRUE(bot.ClearBoard());
+        Wait(wait);
+        ASSERT_TRUE(Tap("OpenLauncher"));
+        Enter("Normal level", "20");
+        Wait(8);
+        for (int kind = 0; kind < game::UIPopupController::kPopupCount; ++kind) {
+            EXPECT_FALSE(IsOpen(static_cast<game::PopupKind>(kind))) << "kind " << kind << " after " << wait << " s";
+        }
+        EXPECT_EQ(Game().State(), game::Manager::GameState::InGame);
+    }
+    EXPECT_THAT(Errors(), IsEmpty());
+}
+
 TEST_F(LevelTools, TheLauncherCreditsARewardOnScreenBeforeItClosesThePopups) {
     using enum game::PopupKind;
     Remember({{"prefKeyCurrentType1TaskProgress", 99}, {"prefKeyCurrentChestTaskProgress", 9}});
