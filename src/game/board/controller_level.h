@@ -69,8 +69,11 @@ public:
     // Turns, score and the win: controller_level_turn.cpp.
     /// False from a found pair until its line and shift have played.
     [[nodiscard]] bool EndTurn() const { return endTurn_; }
-    /// Whether the player may pick a tile or use a booster now.
+    /// Whether the player may pick a tile now.
     [[nodiscard]] bool AcceptsInput() const;
+    /// Whether the player may use a booster now, as far as the board goes: each booster may have a reason of its own
+    /// to wait.
+    [[nodiscard]] bool AcceptsBoosters() const;
     [[nodiscard]] Item* StartItem() const { return startItem_.Get(); }
     /// Moves the selection mark. Null picks nothing.
     void SetStartItem(Item* item);

@@ -58,7 +58,11 @@ void ControllerLevel::SetPlayTimer(float seconds) {
 }
 
 bool ControllerLevel::AcceptsInput() const {
-    return endTurn_ && !onShuffleItem_ && Manager::Instance()->IsInPlay() && !TutorialManager::Instance()->HoldsInput();
+    return AcceptsBoosters() && !onShuffleItem_;
+}
+
+bool ControllerLevel::AcceptsBoosters() const {
+    return endTurn_ && Manager::Instance()->IsInPlay() && !TutorialManager::Instance()->HoldsInput();
 }
 
 void ControllerLevel::SetStartItem(Item* item) {

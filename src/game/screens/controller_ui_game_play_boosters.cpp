@@ -36,6 +36,22 @@ int CountOf(Booster booster) {
     return PlayerData::Instance()->Amount(RewardTypeOf(booster));
 }
 
+/// A booster's own reason to let a press go by.
+bool Waits(Booster booster, const ControllerLevel& board) {
+    switch (booster) {
+        case Booster::Hint:
+            // The search casts its rays at the tiles where they stand, which in a shuffle is in the air: it would
+            // mark tiles of two pictures, and such a hint stays until a pair is found.
+            return !board.HintItems().empty() || board.OnShuffleItem();
+        case Booster::Shuffle:
+            return board.OnShuffleItem();
+        case Booster::Magic:
+        case Booster::ChangeImg:
+            break;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ControllerUIGamePlay::WireBoosters() {
@@ -85,7 +101,7 @@ void ControllerUIGamePlay::RefreshBottomUI() {
 
 void ControllerUIGamePlay::BoosterClick(Booster booster) {
     ControllerLevel& board = *ControllerLevel::Instance();
-    if (!board.AcceptsInput() || (booster == Booster::Hint && !board.HintItems().empty())) return;
+    if (!board.AcceptsBoosters() || Waits(booster, board)) return;
     board.ResetIdleTime();
 
     const BoosterFacts& facts = FactsOf(booster);

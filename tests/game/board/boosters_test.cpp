@@ -120,6 +120,39 @@ TEST_F(Boosters, AShuffleWaitsForHammersAndNeverRunsTwiceAtOnce) {
     EXPECT_EQ(Player().UseBoosterCount(), 1);
 }
 
+TEST_F(Boosters, WhileTheTilesOfAShuffleAreInTheAirMagicAnswersButAHintAndAShuffleWait) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        StartLevel(kPlainLevel);
+        Deal({"AABBCC", "DDEEFF"}, {.boom = 2, .props = {0, 0, 1}},
+             {.bombR = 1, .bombC = 5, .hammerR = 0, .hammerC = 0});
+        for (const auto type : {EnumRewType::Hint, EnumRewType::Shuffle, EnumRewType::Magic})
+            Player().SetAmount(type, 3);
+        Match({0, 0}, {1, 0});
+        Touch("ButtonShuffle");
+        // The shuffle waits for the hammers, and its glass has gone before they land.
+        ASSERT_TRUE(WaitUntil([] { return !Board().OnActiveHammerEffect(); }));
+        Step(10);
+        ASSERT_TRUE(Board().OnShuffleItem());
+
+        Touch("ButtonHint");
+        EXPECT_TRUE(Board().HintItems().empty()) << "a hint would mark tiles in the air, of two pictures";
+        Touch("ButtonShuffle");
+        Touch("ButtonMagic");
+        EXPECT_EQ(TileCount(), 6);
+        EXPECT_EQ(Player().UserHintCount(), 3);
+        EXPECT_EQ(Player().UserShuffleCount(), 2);
+        EXPECT_EQ(Player().UserMagicCount(), 2);
+
+        ASSERT_TRUE(WaitUntil([] { return !Board().OnShuffleItem(); }));
+        ExpectTilesOnTheirCells();
+        ASSERT_TRUE(Tap("ButtonHint"));
+        const auto& marked = Board().HintItems();
+        ASSERT_EQ(marked.size(), 2u);
+        EXPECT_EQ(marked[0]->ID, marked[1]->ID);
+        EXPECT_TRUE(Bot::Joins(Bot::Look(), marked[0]->Cell(), marked[1]->Cell()));
+    }
+}
+
 TEST_F(Boosters, HoweverTheyAreMashedTilesStayPairedAndEndOnTheirCells) {
     RandomGenerator random(3);
     const LevelDataNew level{
