@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/owned.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/prefs.h"
@@ -269,6 +270,53 @@ TEST_F(StorageTest, AStoreTableOfTheSameShapeWrittenAnotherWayIsKept) {
         EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=8", "stars=2"}));
         EXPECT_THAT(Errors(), IsEmpty());
     }
+}
+
+TEST_F(StorageTest, AStoredValueOfAnotherTypeIsLoggedOnceWithItsKeyAndItsValueCut) {
+    Prefs::SetInt("stars", 1);
+    Quit();
+    EXPECT_THAT(Sql(dataFolder + "/prefs.db",
+                    "INSERT INTO prefs VALUES('coins', 777.5), ('lives', 9e999), "
+                    "('gap', 'wide'), ('name', 5), ('huge', hex(zeroblob(500000)))"),
+                IsEmpty());
+    Relaunch();
+    const auto readAll = [] {
+        EXPECT_EQ(Prefs::GetInt("coins", 3), 3);
+        EXPECT_EQ(Prefs::GetInt("lives"), 0);
+        EXPECT_EQ(Prefs::GetFloat("gap", 0.5f), 0.5f);
+        EXPECT_EQ(Prefs::GetString("name", "nobody"), "nobody");
+        EXPECT_EQ(Prefs::GetInt("huge"), 0);
+    };
+    readAll();
+    readAll();
+    const std::vector<std::string> errors = Errors();
+    EXPECT_THAT(errors, ElementsAre("The stored coins holds the real number 777.5, not a whole number; it reads as 3",
+                                    "The stored lives holds the real number inf, not a whole number; it reads as 0",
+                                    "The stored gap holds the text \"wide\", not a real number; it reads as 0.5",
+                                    "The stored name holds the whole number 5, not a text; it reads as \"nobody\"",
+                                    HasSubstr("0000... (1000000 bytes in all)\", not a whole number; it reads as 0")));
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_LT(errors[4].size(), 400u);
+
+    // Once written, a key is sound again, and a later refusal of it is news.
+    Prefs::SetFloat("coins", 2.5f);
+    EXPECT_EQ(Prefs::GetFloat("coins"), 2.5f);
+    EXPECT_EQ(Prefs::GetInt("coins"), 0);
+    EXPECT_EQ(Errors().size(), 6u);
+    Quit();
+    EXPECT_LT(std::filesystem::file_size(dataFolder + "/twinpath.log"), 4000u);
+}
+
+TEST(LogTest, ATextInALineIsCutBeforeACharacterAndALongLineIsCutWhole) {
+    support::Harness harness;
+    harness.Launch([] {});
+    const std::string beforeAccent(LoggedText::kMostValueBytes - 1, 'a');
+    Log::Warning("{} and {}", beforeAccent + "\u00e9t\u00e9", std::string_view("short"));
+    Log::Write(LogLevel::Warning, std::string(LoggedText::kMostLineBytes + 1, 'b'));
+    ASSERT_EQ(harness.host.log.size(), 2u);
+    EXPECT_EQ(harness.host.log[0].message, beforeAccent + "... (304 bytes in all) and short");
+    EXPECT_EQ(harness.host.log[1].message, std::string(LoggedText::kMostLineBytes, 'b') +
+                                               fmt::format("... ({} bytes in all)", LoggedText::kMostLineBytes + 1));
 }
 
 TEST_F(StorageTest, AFullDiskIsOneErrorAndTheWritesAreTriedAgain) {

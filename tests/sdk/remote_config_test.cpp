@@ -62,6 +62,7 @@ TEST_F(RemoteConfig, ReadsFetchedThenCachedThenDefaultThenFallback) {
     Publish(R"({"interstitial_time_gap":60})");
     Relaunch();
     EXPECT_EQ(Gap(), 45);
+    EXPECT_EQ(RemoteConfigHelper::GetValueDouble(interstitial_time_gap), 45) << "as the QA tools read it";
     EXPECT_TRUE(RemoteConfigHelper::GetValueBoolean(no_banner));
     EXPECT_EQ(RemoteConfigHelper::GetValueInt(difficulty, 7), 7) << "only keys with a default are cached";
     EXPECT_EQ(game::kTileMoveInterval.Read(), 9);

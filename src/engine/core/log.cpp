@@ -29,7 +29,12 @@ spdlog::level::level_enum FileLevel(LogLevel level) {
 
 }  // namespace
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view whole) {
+    std::string cut;
+    if (whole.size() > LoggedText::kMostLineBytes) {
+        cut = fmt::format("{}", LoggedText{whole, LoggedText::kMostLineBytes});
+    }
+    const std::string_view message = cut.empty() ? whole : cut;
     const std::lock_guard lock(sinks.mutex);
     if (sinks.file) {
         sinks.file->log(FileLevel(level), spdlog::string_view_t(message.data(), message.size()));
@@ -68,3 +73,14 @@ void Log::Close() {
 }
 
 }  // namespace engine
+
+auto fmt::formatter<engine::LoggedText>::format(const engine::LoggedText& logged, format_context& context) const
+    -> decltype(context.out()) {
+    const std::string_view text = logged.text;
+    if (text.size() <= logged.most) return formatter<string_view>::format(text, context);
+    // Cut before a character, never inside one.
+    std::size_t kept = logged.most;
+    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
+    auto out = formatter<string_view>::format(text.substr(0, kept), context);
+    return fmt::format_to(out, "... ({} bytes in all)", text.size());
+}

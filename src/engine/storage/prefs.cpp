@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -14,11 +15,36 @@ namespace {
 
 constexpr double kSecondsBetweenRetries = 2;
 
+template <class T>
+constexpr std::string_view kTypeName = std::is_same_v<T, std::int64_t> ? "a whole number"
+                                       : std::is_same_v<T, double>     ? "a real number"
+                                                                       : "a text";
+
+/// Says that a key holds a value of another type than `T`, with its value, which the log cuts if it is long.
+template <class T, class Fallback>
+void Refuse(std::string_view key, const PrefsFile::Value& held, const Fallback& fallback) {
+    const std::string read =
+        std::is_same_v<T, std::string> ? fmt::format("\"{}\"", fallback) : fmt::format("{}", fallback);
+    if (const auto* text = std::get_if<std::string>(&held)) {
+        Log::Error("The stored {} holds the text \"{}\", not {}; it reads as {}", key, *text, kTypeName<T>, read);
+    } else if (const auto* number = std::get_if<double>(&held)) {
+        Log::Error("The stored {} holds the real number {}, not {}; it reads as {}", key, *number, kTypeName<T>, read);
+    } else {
+        Log::Error("The stored {} holds the whole number {}, not {}; it reads as {}", key, std::get<std::int64_t>(held),
+                   kTypeName<T>, read);
+    }
+}
+
 struct Store {
-    template <class T>
-    const T* Find(std::string_view key) const {
+    /// Null for a missing key. A value of another type is logged once, until the key is written, as a counter that
+    /// reads as its fallback is soon written back so.
+    template <class T, class Fallback>
+    const T* Find(std::string_view key, const Fallback& fallback) {
         const auto found = values.find(key);
-        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        if (found == values.end()) return nullptr;
+        if (const T* value = std::get_if<T>(&found->second)) return value;
+        if (refused.emplace(key).second) Refuse<T>(key, found->second, fallback);
+        return nullptr;
     }
 
     void Set(std::string_view key, PrefsFile::Value value) {
@@ -26,12 +52,15 @@ struct Store {
         if (found != values.end() && found->second == value) return;
         values.insert_or_assign(std::string(key), std::move(value));
         changed.emplace(key);
+        if (const auto was = refused.find(key); was != refused.end()) refused.erase(was);
     }
 
     std::string name;
     std::optional<PrefsFile> file;
     PrefsFile::Values values;
     PrefsFile::Keys changed;
+    /// Those whose value of another type has been logged.
+    PrefsFile::Keys refused;
     bool wantsSync = false;
     /// Set while writes are failing.
     std::optional<double> retryAt;
@@ -44,18 +73,23 @@ bool Prefs::HasKey(std::string_view key) {
     return store->values.contains(key);
 }
 
+bool Prefs::HoldsInt(std::string_view key) {
+    const auto found = store->values.find(key);
+    return found != store->values.end() && std::holds_alternative<std::int64_t>(found->second);
+}
+
 int Prefs::GetInt(std::string_view key, int fallback) {
-    const auto* value = store->Find<std::int64_t>(key);
+    const auto* value = store->Find<std::int64_t>(key, fallback);
     return value ? static_cast<int>(std::clamp<std::int64_t>(*value, INT_MIN, INT_MAX)) : fallback;
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
-    const auto* value = store->Find<double>(key);
+    const auto* value = store->Find<double>(key, fallback);
     return value ? static_cast<float>(std::clamp<double>(*value, -FLT_MAX, FLT_MAX)) : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {
-    const auto* value = store->Find<std::string>(key);
+    const auto* value = store->Find<std::string>(key, fallback);
     return value ? *value : std::string(fallback);
 }
 
@@ -78,7 +112,9 @@ void Prefs::SetString(std::string_view key, std::string_view value) {
 }
 
 void Prefs::DeleteKey(std::string_view key) {
-    if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
+    if (store->values.erase(std::string(key)) == 0) return;
+    store->changed.emplace(key);
+    if (const auto was = store->refused.find(key); was != store->refused.end()) store->refused.erase(was);
 }
 
 void Prefs::DeleteAll() {

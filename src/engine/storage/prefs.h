@@ -8,10 +8,12 @@ namespace engine {
 
 /// The key-value store, prefs.db. Reads come from memory; a frame's writes reach the file as one transaction, so they
 /// are whole or absent after a crash. A key that is missing or holds another type reads as the fallback, and a stored
-/// integer beyond the range of int is clamped.
+/// integer beyond the range of int is clamped. A value of another type is logged, once until the key is written.
 class Prefs {
 public:
     [[nodiscard]] static bool HasKey(std::string_view key);
+    /// Whether the key holds an integer; asking logs nothing.
+    [[nodiscard]] static bool HoldsInt(std::string_view key);
     [[nodiscard]] static int GetInt(std::string_view key, int fallback = 0);
     [[nodiscard]] static float GetFloat(std::string_view key, float fallback = 0);
     [[nodiscard]] static std::string GetString(std::string_view key, std::string_view fallback = {});

@@ -16,9 +16,7 @@ std::string StoreKey(std::string_view key) {
 }
 
 SharedPreferences::Value StoredValue(const std::string& storeKey) {
-    // A value of another type reads as the fallback, so only an integer reads the same with two of them.
-    const int number = Prefs::GetInt(storeKey, 0);
-    if (number == Prefs::GetInt(storeKey, 1)) return number;
+    if (Prefs::HoldsInt(storeKey)) return Prefs::GetInt(storeKey);
     return Prefs::GetString(storeKey);
 }
 

@@ -20,6 +20,11 @@ std::string CacheKey(std::string_view key) {
     return BaseRemoteConfigDefault::CacheKeyOf(key);
 }
 
+/// The cache of an integer holds an integer, which is a number as well.
+double CachedNumber(const BaseRemoteConfigDefault& entry) {
+    return entry.dataType == DataType::Int ? entry.GetDefaultInt(true) : entry.GetDefaultFloat(true);
+}
+
 }  // namespace
 
 std::int64_t RemoteConfigHelper::GetValueInt(RemoteConfigKey key, std::int64_t defaultValue) {
@@ -37,7 +42,7 @@ bool RemoteConfigHelper::GetValueBoolean(RemoteConfigKey key, bool defaultValue)
 double RemoteConfigHelper::GetValueDouble(RemoteConfigKey key) {
     if (const auto fetched = Fetched(EnumName(key)).AsDouble()) return *fetched;
     const auto* entry = DefaultOf(key);
-    return entry ? entry->GetDefaultFloat(true) : 0;
+    return entry ? CachedNumber(*entry) : 0;
 }
 
 std::string RemoteConfigHelper::GetValueString(RemoteConfigKey key, bool log) {
@@ -63,7 +68,7 @@ bool RemoteConfigHelper::GetValueBoolean(std::string_view key) {
 double RemoteConfigHelper::GetValueDouble(std::string_view key) {
     if (const auto fetched = Fetched(key).AsDouble()) return *fetched;
     const auto* entry = DefaultOf(key);
-    return entry ? entry->GetDefaultFloat(true) : Prefs::GetFloat(CacheKey(key));
+    return entry ? CachedNumber(*entry) : Prefs::GetFloat(CacheKey(key));
 }
 
 std::string RemoteConfigHelper::GetValueString(std::string_view key) {
