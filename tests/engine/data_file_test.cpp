@@ -65,4 +65,23 @@ TEST_F(DataFileTest, ReadingOrWritingASpecialFileFailsAtOnceWithAReason) {
     }
 }
 
+TEST_F(DataFileTest, ASpecialFilePutInPlaceOfTheStoreWhileTheGameRunsIsOneLineAndNeverHoldsAWriteOrTheQuit) {
+    const std::string file = dataFolder + "/prefs.db";
+    for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
+        host.log.clear();
+        Launch([] {});
+        Prefs::SetInt("coins", 7);
+        Step();
+        support::SpecialFiles specials(file);
+        const std::string kind = specials.Make(number).kind;
+        for (int coins = 8; coins < 12; ++coins) {
+            Prefs::SetInt("coins", coins);
+            Wait(1);
+        }
+        Quit();
+        EXPECT_EQ(CountComplaints(file, kind), 1) << kind << " (number " << number << ")";
+        EXPECT_EQ(CountLogged("was replaced"), 1);
+    }
+}
+
 }  // namespace

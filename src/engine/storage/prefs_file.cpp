@@ -106,11 +106,15 @@ std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& ch
     if (unread_) return changed.empty() ? std::nullopt : std::optional<std::string>("it could not be read at launch");
 
     // One look at the name for each commit that writes, which costs a frame nothing.
-    int result = SQLITE_OK;
-    if (const Standing standing = Look(); standing != Standing::Same) result = FollowTheName(standing);
-    if (result == SQLITE_OK && changed.empty() && !wholeDue_) return std::nullopt;
+    if (const Standing standing = Look(); standing != Standing::Same) FollowTheName(standing);
+    if (changed.empty() && !wholeDue_) return std::nullopt;
 
-    if (result == SQLITE_OK && !database_) result = OpenForWriting();
+    int result = SQLITE_OK;
+    if (!database_) {
+        if (std::string special = SpecialFileInTheWay(); !special.empty()) return special;
+        result = OpenForWriting();
+        if (result == SQLITE_OK && std::exchange(checkDue_, false)) result = CheckWhatWasPutThere();
+    }
     if (result == SQLITE_OK) result = Execute("BEGIN IMMEDIATE");
     if (wholeDue_) {
         for (auto entry = values.begin(); entry != values.end() && result == SQLITE_OK; ++entry) {
@@ -273,19 +277,16 @@ PrefsFile::Standing PrefsFile::Look() const {
     return opened_ ? Standing::Removed : Standing::Same;
 }
 
-int PrefsFile::FollowTheName(Standing standing) {
+void PrefsFile::FollowTheName(Standing standing) {
     Close();
     if (standing == Standing::Replaced) {
         // What a person put under the name is kept, and the game's later writes go on top of it.
         opened_ = IdentityOf(file_);
+        checkDue_ = true;
         Log::Warning("{} was replaced while the game ran; the game's later writes go on top of the new file", file_);
-        int result = OpenForWriting();
-        if (result == SQLITE_OK) result = Check();
-        if (!MeansDamage(result)) return result;
-        database_.reset();
-        SetAside(result);
-        if (unread_) return result;
-    } else if (!std::exchange(wholeDue_, true)) {
+        return;
+    }
+    if (!std::exchange(wholeDue_, true)) {
         if (standing == Standing::Removed) {
             Log::Warning("{} was removed while the game ran; it is written again from memory", file_);
         } else {
@@ -296,10 +297,29 @@ int PrefsFile::FollowTheName(Standing standing) {
         }
     }
     opened_.reset();
-    wholeDue_ = true;
     std::error_code ignored;  // The writing says so when the folder cannot be made.
     std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-    return SQLITE_OK;
+}
+
+std::string PrefsFile::SpecialFileInTheWay() const {
+    // SQLite would wait for ever on a FIFO.
+    for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
+        if (const std::string kind = KindOfSpecialFile(file_ + suffix); !kind.empty()) {
+            return fmt::format("{} is {}, not a plain file", std::filesystem::path(file_ + suffix).filename().string(),
+                               kind);
+        }
+    }
+    return {};
+}
+
+int PrefsFile::CheckWhatWasPutThere() {
+    const int result = Check();
+    if (!MeansDamage(result)) return result;
+    database_.reset();
+    SetAside(result);
+    if (unread_) return result;
+    wholeDue_ = true;
+    return OpenForWriting();
 }
 
 void PrefsFile::Close() {

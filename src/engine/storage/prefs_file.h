@@ -61,8 +61,12 @@ private:
 
     [[nodiscard]] static std::optional<Identity> IdentityOf(const std::string& path);
     [[nodiscard]] Standing Look() const;
-    /// Deals with a file that is no longer the one open. Returns SQLite's result code.
-    int FollowTheName(Standing standing);
+    /// Lets go of a file that is no longer the one under the name.
+    void FollowTheName(Standing standing);
+    /// Why the file or one beside it cannot be opened without waiting for ever; empty when it can.
+    [[nodiscard]] std::string SpecialFileInTheWay() const;
+    /// Sets aside a file that a person put under the name, when it is damaged. Returns SQLite's result code.
+    int CheckWhatWasPutThere();
     /// Closes the connection, leaving no log of its own beside a file that is not its database.
     void Close();
     void NoteCompanions();
@@ -74,6 +78,8 @@ private:
     bool unread_ = false;
     /// The file was made again, so all of memory is due.
     bool wholeDue_ = false;
+    /// Another file was put under the name, which is checked before it is written.
+    bool checkDue_ = false;
     /// The database, write-ahead log and index that this store last had open, as they were then.
     std::optional<Identity> opened_;
     std::optional<Identity> log_;
