@@ -120,13 +120,13 @@ TEST_F(Boosters, AShuffleWaitsForHammersAndNeverRunsTwiceAtOnce) {
     EXPECT_EQ(Player().UseBoosterCount(), 1);
 }
 
-TEST_F(Boosters, WhileTheTilesOfAShuffleAreInTheAirMagicAnswersButAHintAndAShuffleWait) {
+TEST_F(Boosters, WhileTheTilesOfAShuffleAreInTheAirMagicAndNewPicturesAnswerButAHintAndAShuffleWait) {
+    constexpr int kPicturesOfTheLevel = 10;
     for (int attempt = 0; attempt < 4; ++attempt) {
         StartLevel(kPlainLevel);
         Deal({"AABBCC", "DDEEFF"}, {.boom = 2, .props = {0, 0, 1}},
-             {.bombR = 1, .bombC = 5, .hammerR = 0, .hammerC = 0});
-        for (const auto type : {EnumRewType::Hint, EnumRewType::Shuffle, EnumRewType::Magic})
-            Player().SetAmount(type, 3);
+             {.bombR = 1, .bombC = 5, .hammerR = 0, .hammerC = 0}, kPicturesOfTheLevel);
+        for (const BoosterFacts& booster : kBoosters) Player().SetAmount(booster.reward, 3);
         Match({0, 0}, {1, 0});
         Touch("ButtonShuffle");
         // The shuffle waits for the hammers, and its glass has gone before they land.
@@ -137,11 +137,15 @@ TEST_F(Boosters, WhileTheTilesOfAShuffleAreInTheAirMagicAnswersButAHintAndAShuff
         Touch("ButtonHint");
         EXPECT_TRUE(Board().HintItems().empty()) << "a hint would mark tiles in the air, of two pictures";
         Touch("ButtonShuffle");
+        const int pack = Board().ItemList()[0]->Picture().pID;
+        Touch("ButtonChangeImages");
+        EXPECT_NE(Board().ItemList()[0]->Picture().pID, pack);
         Touch("ButtonMagic");
         EXPECT_EQ(TileCount(), 6);
         EXPECT_EQ(Player().UserHintCount(), 3);
         EXPECT_EQ(Player().UserShuffleCount(), 2);
         EXPECT_EQ(Player().UserMagicCount(), 2);
+        EXPECT_EQ(Player().UserChangeImgCount(), 2);
 
         ASSERT_TRUE(WaitUntil([] { return !Board().OnShuffleItem(); }));
         ExpectTilesOnTheirCells();

@@ -6,7 +6,7 @@ namespace game {
 
 using rules::Grid;
 
-void DrawnBoard::Deal(const Rows& rows, const LevelDataNew& level, CurrentLevelData specials) {
+void DrawnBoard::Deal(const Rows& rows, const LevelDataNew& level, CurrentLevelData specials, int pictures) {
     if (!IsRunning()) StartLevel(kPlainLevel);
     specials.hasData = true;
     specials.bombCardCount = level.boom;
@@ -17,10 +17,10 @@ void DrawnBoard::Deal(const Rows& rows, const LevelDataNew& level, CurrentLevelD
         }
     }
     Player().SetCurrentUserLevel(specials);
-    FactoryImage& pictures = ControllerFactory::Instance()->CreateFactory();
-    pictures.LoadSpritesToList(AtlasData{.packid = {1}, .count = {26}});
+    FactoryImage& holder = ControllerFactory::Instance()->CreateFactory();
+    holder.LoadSpritesToList(AtlasData{.packid = {1}, .count = {pictures}});
     const ShapeData shape{.row = static_cast<int>(rows[0].size()), .col = static_cast<int>(rows.size())};
-    Board().CreateLevel(kPlainLevel, pictures, level, shape);
+    Board().CreateLevel(kPlainLevel, holder, level, shape);
     Board().ClearCurrentLevelData();
     Step();
 }

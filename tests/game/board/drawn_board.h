@@ -22,8 +22,9 @@ protected:
     static constexpr int kPlainLevel = 26;
 
     /// Puts a board into the running level. A letter is a tile, "#" a brick and "." an empty cell. `specials` says
-    /// where the first bomb card and hammer prop are, as a saved level does.
-    void Deal(const Rows& rows, const LevelDataNew& level = {}, CurrentLevelData specials = {});
+    /// where the first bomb card and hammer prop are, as a saved level does. New pictures need no more `pictures`
+    /// than the running level has.
+    void Deal(const Rows& rows, const LevelDataNew& level = {}, CurrentLevelData specials = {}, int pictures = 26);
     /// The board as it stands on screen, in the same notation.
     [[nodiscard]] static Rows Drawing();
 
