@@ -70,6 +70,29 @@ TEST_F(Web, FollowsRedirectsOnlyOnTheSameHostAndNeverToAFileOrAnotherProtocol) {
     EXPECT_THAT(Get("gopher://127.0.0.1/").error, HasSubstr("protocol"));
 }
 
+// The loopback server speaks no TLS, so what an https address may lead to is asked of the rule alone.
+TEST(Redirect, StaysOnTheHostItCameFromAndNeverLeavesHttps) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool followed;
+    };
+    for (const auto& [from, to, followed] : std::initializer_list<Case>{
+             {"https://config.example/a", "https://config.example/b?c=1", true},
+             {"http://config.example/a", "https://config.example:8443/a", true},
+             {"https://CONFIG.example/a", "https://config.EXAMPLE/b", true},
+             {"https://config.example/a", "http://config.example/a", false},
+             {"https://config.example/a", "https://other.example/a", false},
+             {"https://config.example/a", "https://config.example.other.example/a", false},
+             {"https://config.example/a", "https://config.example@other.example/a", false},
+             {"https://config.example/a", "file:///etc/passwd", false},
+             {"https://config.example/a", "ftp://config.example/a", false},
+             {"https://config.example/a", "not an address", false},
+         }) {
+        EXPECT_EQ(MayRedirect(from, to), followed) << from << " to " << to;
+    }
+}
+
 TEST_F(Web, ABadAnswerIsAnErrorWithoutABody) {
     server.Serve("/large", {std::string(5000, 'x')});
     server.Serve("/cut", {.body = "0123456789", .manner = Manner::CutOff});

@@ -85,15 +85,6 @@ std::optional<Address> Parse(const std::string& url) {
     return address;
 }
 
-// The settings name the addresses that the game may use, so a redirect stays on the host it came from; it may move
-// from http to https there, and never back.
-bool MayRedirect(const std::string& from, const std::string& to) {
-    const auto origin = Parse(from);
-    const auto target = Parse(to);
-    if (!origin || !target || origin->host != target->host) return false;
-    return target->scheme == origin->scheme || (origin->scheme == "http" && target->scheme == "https");
-}
-
 struct Ending {
     CURLcode result = CURLE_OK;
     bool refusedRedirect = false;
@@ -123,6 +114,13 @@ Ending Follow(CURL* easy, std::string url, const WebOptions& options, Download& 
 }
 
 }  // namespace
+
+bool MayRedirect(const std::string& from, const std::string& to) {
+    const auto origin = Parse(from);
+    const auto target = Parse(to);
+    if (!origin || !target || origin->host != target->host) return false;
+    return target->scheme == origin->scheme || (origin->scheme == "http" && target->scheme == "https");
+}
 
 WebTransfer::WebTransfer(std::string url, WebOptions options)
     : url_(std::move(url)), options_(options), online_(Device::Network() != Reachability::None) {}

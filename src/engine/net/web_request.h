@@ -36,6 +36,10 @@ struct WebResponse {
     std::string body;
 };
 
+/// Whether a transfer may follow a redirect from `from` to `to`. The settings name the addresses that the game may
+/// use, so a redirect stays on the host it came from; it may move from http to https there, and never back.
+[[nodiscard]] bool MayRedirect(const std::string& from, const std::string& to);
+
 /// Everything a transfer needs. Make it on the main thread, and run it on any. It follows at most five redirects, and
 /// only on the same host, where one from http to https is followed too; any other fails the transfer with a log line.
 class WebTransfer {
