@@ -44,33 +44,8 @@ int Refuse(ExitCode code, std::string_view reason) {
     return code;
 }
 
-/// Read from the descriptor that was checked, so that neither a FIFO nor a device such as /dev/zero can hold the start
-/// or fill the memory.
-std::optional<std::string> ReadBoundedFile(const std::string& file, std::string& reason) {
-    const int descriptor = OpenPlainFile(file, O_RDONLY, reason);
-    if (descriptor < 0) return std::nullopt;
-    std::string text;
-    char buffer[1 << 16];
-    ssize_t got = 0;
-    // One byte beyond the bound tells a file that grows while it is read.
-    while (text.size() <= kLargestSettingsBytes && (got = read(descriptor, buffer, sizeof buffer)) > 0) {
-        text.append(buffer, got);
-    }
-    const int error = errno;
-    close(descriptor);
-    if (got < 0) {
-        reason = std::generic_category().message(error);
-        return std::nullopt;
-    }
-    if (text.size() > kLargestSettingsBytes) {
-        reason = fmt::format("it is over {} bytes", kLargestSettingsBytes);
-        return std::nullopt;
-    }
-    return text;
-}
-
 std::optional<std::string> ReadSettings(const std::string& file, std::string& reason) {
-    auto text = ReadBoundedFile(file, reason);
+    auto text = ReadFile(file, &reason, kLargestSettingsBytes);
     if (text && Settings::IsValidPatch(*text, &reason)) return text;
     reason = fmt::format("cannot use the settings {}: {}", file, reason);
     return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <spdlog/logger.h>
 
+#include "engine/core/strings.h"
 #include "engine/host/host.h"
 #include "engine/storage/rotating_file.h"
 
@@ -78,9 +79,6 @@ auto fmt::formatter<engine::LoggedText>::format(const engine::LoggedText& logged
     -> decltype(context.out()) {
     const std::string_view text = logged.text;
     if (text.size() <= logged.most) return formatter<string_view>::format(text, context);
-    // Cut before a character, never inside one.
-    std::size_t kept = logged.most;
-    while (kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80) --kept;
-    auto out = formatter<string_view>::format(text.substr(0, kept), context);
+    auto out = formatter<string_view>::format(engine::CutAtCharacter(text, logged.most), context);
     return fmt::format_to(out, "... ({} bytes in all)", text.size());
 }

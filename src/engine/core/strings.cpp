@@ -68,6 +68,14 @@ std::string ToUpper(std::string_view text) {
     return ChangeCase(text, 'a', 'A');
 }
 
+std::string_view CutAtCharacter(std::string_view text, std::size_t most) {
+    if (text.size() <= most) return text;
+    const auto continuesCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; };
+    std::size_t kept = most;
+    while (kept > 0 && continuesCharacter(text[kept])) --kept;
+    return text.substr(0, kept);
+}
+
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {
     std::string replaced;
     for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {

@@ -2,6 +2,7 @@
 
 /// Text utilities. None depends on the user's locale.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ namespace engine {
 [[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Percent-encodes all but letters, digits and "-._~".
 [[nodiscard]] std::string UrlEncode(std::string_view text);
+/// The longest start of a UTF-8 text that has at most `most` bytes and no part of a character.
+[[nodiscard]] std::string_view CutAtCharacter(std::string_view text, std::size_t most);
 
 /// The whole text, less surrounding white space, must be the number, and the number must fit and be finite.
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);

@@ -75,7 +75,7 @@ std::string Resources::FindFolder() {
     return !fs::exists(beside, ignored) && fs::exists(installed, ignored) ? installed : beside;
 }
 
-std::optional<std::string> ReadFile(const std::string& file, std::string* reason) {
+std::optional<std::string> ReadFile(const std::string& file, std::string* reason, std::size_t mostBytes) {
     std::string why;
     const File stream = OpenFile(file, O_RDONLY, "rb", why);
     if (!stream) {
@@ -84,12 +84,19 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
     }
     std::string content;
     char buffer[1 << 16];
-    while (!std::feof(stream.get()) && !std::ferror(stream.get())) {
+    // Reading on past the bound tells a file that grows while it is read.
+    while (content.size() <= mostBytes && !std::feof(stream.get()) && !std::ferror(stream.get())) {
         content.append(buffer, std::fread(buffer, 1, sizeof buffer, stream.get()));
     }
-    if (!std::ferror(stream.get())) return content;
-    Explain(reason);
-    return std::nullopt;
+    if (std::ferror(stream.get())) {
+        Explain(reason);
+        return std::nullopt;
+    }
+    if (content.size() > mostBytes) {
+        if (reason) *reason = fmt::format("it is over {} bytes", mostBytes);
+        return std::nullopt;
+    }
+    return content;
 }
 
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {

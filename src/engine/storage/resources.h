@@ -2,6 +2,8 @@
 
 /// Files: the read-only resources under assets/, and plain reading and writing.
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,9 @@ public:
     [[nodiscard]] static std::string FindFolder();
 };
 
-/// None when the file cannot be read; `reason` then says why.
-[[nodiscard]] std::optional<std::string> ReadFile(const std::string& file, std::string* reason = nullptr);
+/// None when the file cannot be read, or holds more than `mostBytes`; `reason` then says why.
+[[nodiscard]] std::optional<std::string> ReadFile(const std::string& file, std::string* reason = nullptr,
+                                                  std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file whole or not at all, making its folder when needed.
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason = nullptr);
 

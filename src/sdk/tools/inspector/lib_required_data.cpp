@@ -15,18 +15,10 @@ namespace {
 constexpr std::size_t kMostLibraries = 1000;
 constexpr std::size_t kLongestName = 200;
 
-bool IsContinuationByte(char c) {
-    constexpr unsigned char kContinuationMask = 0xC0;
-    constexpr unsigned char kContinuationBits = 0x80;
-    return (static_cast<unsigned char>(c) & kContinuationMask) == kContinuationBits;
-}
-
 /// Names go to the log and the screen, where a line break would pass for another entry and an endless one show nothing.
 /// A long one is cut before a whole character, so that no half of one is left.
 std::string OneShortLine(const std::string& name) {
-    std::size_t length = std::min(name.size(), kLongestName);
-    while (length > 0 && length < name.size() && IsContinuationByte(name[length])) --length;
-    std::string line = name.substr(0, length);
+    std::string line(CutAtCharacter(name, kLongestName));
     std::ranges::replace_if(
         line, [](unsigned char c) { return c < ' '; }, ' ');
     return line;
