@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/json.h"
+#include "platform/local_service.h"
 
 namespace app {
 namespace {
@@ -59,23 +60,17 @@ std::string_view NameOf(const Json& value) {
 }
 
 /// Settings that the built-in file leaves out, because their default is worked out when they are read.
-std::map<std::string, Kind, std::less<>> OptionalSettings(const Json& builtIn) {
-    std::map<std::string, Kind, std::less<>> settings{
-        {"device.id", Kind::Text}, {"device.preferences", Kind::Switch}, {"consent.formAvailable", Kind::Switch}};
-    // A switch for each ad format, which ads.units names.
-    if (const auto units = builtIn.find("ads"); units != builtIn.end() && units->contains("units")) {
-        for (const auto& unit : (*units)["units"].items()) {
-            for (const char* step : {"failToLoad", "failToShow"}) {
-                settings.emplace(fmt::format("ads.{}.{}", step, unit.key()), Kind::Switch);
-            }
-        }
+std::map<std::string, Kind, std::less<>> OptionalSettings() {
+    std::map<std::string, Kind, std::less<>> settings;
+    for (auto& [key, kind] : platform::ComputedSettings()) {
+        settings.emplace(std::move(key), kind == platform::ComputedSetting::Kind::Text ? Kind::Text : Kind::Switch);
     }
     return settings;
 }
 
 class Checker {
 public:
-    explicit Checker(const Json& builtIn) : optional_(OptionalSettings(builtIn)) {}
+    Checker() : optional_(OptionalSettings()) {}
 
     /// False once a value is refused.
     bool Walk(const Json& defaults, const Json& patch, const std::string& path) {
@@ -119,7 +114,7 @@ private:
 
 SettingsCheck CheckSettings(std::string_view builtInText, std::string_view patch) {
     const Json builtIn = engine::ParseJson(builtInText);
-    Checker checker(builtIn);
+    Checker checker;
     checker.Walk(builtIn, engine::ParseJson(patch), "");
     return std::move(checker.result);
 }

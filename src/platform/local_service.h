@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/lifetime.h"
@@ -21,6 +22,17 @@ template <class Enum>
 [[nodiscard]] Enum EnumSetting(std::string_view path, Enum fallback) {
     return ParseEnum<Enum>(Settings::GetString(path)).value_or(fallback);
 }
+
+/// A setting that the built-in settings file leaves out, because the service that reads it works out its default then.
+struct ComputedSetting {
+    enum class Kind { Text, Switch };
+
+    std::string key;
+    Kind kind;
+};
+
+/// Every such setting of the local services, so that a settings file may set them.
+[[nodiscard]] std::vector<ComputedSetting> ComputedSettings();
 
 /// 32 hexadecimal digits.
 [[nodiscard]] std::string RandomId();

@@ -11,9 +11,6 @@ using enum sdk::RemoteConfigKey;
 
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
-/// The rating popup may show, after this many wins.
-constexpr bool kRatingPromptEnabled = true;
-constexpr int kWinsBeforeRatingPrompt = 10;
 
 /// Texts that do nothing until an operator sets them.
 constexpr sdk::RemoteConfigKey kEmptyTexts[] = {
@@ -65,8 +62,8 @@ sdk::DefaultRemoteDatabase SharedDefaults() {
     return shared;
 }
 
-template <class T>
-sdk::RemoteConfigDefaultByString DefaultOf(const game::RemoteValue<T>& value) {
+template <class Value>
+sdk::RemoteConfigDefaultByString DefaultOf(const Value& value) {
     return {value.key, value.defaultValue};
 }
 
@@ -85,9 +82,8 @@ void SetRemoteDefaults(sdk::RemoteConfigController& controller) {
         {ads_on_focus_time_gap, 5 * kMinute},
         {min_seconds_out_focus, 10},
     };
-    controller.defaultConfigs2 = {DefaultOf(game::kTileMoveInterval),
-                                  {game::kRatingPromptEnabledKey, kRatingPromptEnabled},
-                                  {game::kWinsBeforeRatingPromptKey, kWinsBeforeRatingPrompt}};
+    controller.defaultConfigs2 = {DefaultOf(game::kTileMoveInterval), DefaultOf(game::kRatingPromptEnabled),
+                                  DefaultOf(game::kWinsBeforeRatingPrompt)};
 }
 
 }  // namespace scenes

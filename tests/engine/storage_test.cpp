@@ -21,7 +21,6 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::UnorderedElementsAreArray;
 
 /// Runs SQL on a database beside the program, and returns the first two columns of each row as "a=b".
 std::vector<std::string> Sql(const std::string& file, const std::string& sql) {
@@ -228,10 +227,10 @@ TEST_F(StorageTest, AStoreTableOfAnotherShapeIsSetAsideAndTheGameStartsFresh) {
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('coins', 7)",
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(value < 10)); INSERT INTO prefs VALUES('coins', 7)",
         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value UNIQUE); INSERT INTO prefs VALUES('coins', 7)",
-        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 7);"
-        "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
-        "CREATE TABLE stored(key TEXT PRIMARY KEY, value); INSERT INTO stored VALUES('coins', 7);"
-        "CREATE VIEW prefs AS SELECT * FROM stored",
+        std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 7);") +
+            "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+        std::string("CREATE TABLE stored(key TEXT PRIMARY KEY, value); INSERT INTO stored VALUES('coins', 7);") +
+            "CREATE VIEW prefs AS SELECT * FROM stored",
         "CREATE VIRTUAL TABLE prefs USING fts4(key, value); INSERT INTO prefs VALUES('coins', 7)",
     };
     for (const std::string& shape : otherShapes) {

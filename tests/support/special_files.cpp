@@ -1,6 +1,7 @@
 #include "support/special_files.h"
 
 #include <filesystem>
+#include <stdexcept>
 #include <utility>
 
 #include <fcntl.h>
@@ -19,8 +20,9 @@ void MakeSocket(const std::string& file) {
     file.copy(address.sun_path, sizeof address.sun_path - 1);
     const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
     // The name stays in the folder once the socket is closed.
-    bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const int bound = bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     close(listener);
+    if (bound != 0) throw std::runtime_error("Cannot make a socket at " + file);
 }
 
 }  // namespace

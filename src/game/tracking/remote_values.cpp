@@ -10,11 +10,11 @@ int RemoteValue<int>::Read() const {
 }
 
 bool RatingPromptEnabled() {
-    return sdk::RemoteConfigController::GetValue(kRatingPromptEnabledKey).BooleanValue();
+    return sdk::RemoteConfigController::GetValue(kRatingPromptEnabled.key).BooleanValue();
 }
 
 std::optional<std::int64_t> WinsBeforeRatingPrompt() {
-    return sdk::RemoteConfigController::GetValue(kWinsBeforeRatingPromptKey).AsLong();
+    return sdk::RemoteConfigController::GetValue(kWinsBeforeRatingPrompt.key).AsLong();
 }
 
 }  // namespace game

@@ -22,10 +22,16 @@ int RemoteValue<int>::Read() const;
 /// The pairs after which a shifting board turns to its next direction.
 inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", 4};
 
-/// Whether the rating popup may show, and after how many wins. Their defaults are the remote configuration's alone, so
-/// without a kernel the popup stays away.
-inline constexpr const char* kRatingPromptEnabledKey = "game_play_poup_rate";
-inline constexpr const char* kWinsBeforeRatingPromptKey = "game_play_level_pass_to_rate";
+/// A remote value whose default stands among the remote defaults alone, so that without a kernel it reads as nothing.
+template <class T>
+struct KernelValue {
+    const char* key;
+    T defaultValue;
+};
+
+/// Whether the rating popup may show, and after how many wins; without a kernel the popup stays away.
+inline constexpr KernelValue<bool> kRatingPromptEnabled{"game_play_poup_rate", true};
+inline constexpr KernelValue<int> kWinsBeforeRatingPrompt{"game_play_level_pass_to_rate", 10};
 /// False for a value that does not read true.
 [[nodiscard]] bool RatingPromptEnabled();
 /// None for a value that is not a whole number.

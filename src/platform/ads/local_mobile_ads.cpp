@@ -24,8 +24,15 @@ constexpr std::int64_t kBannerMicros = 200;
 constexpr std::int64_t kFullScreenMicros = 4'000;
 constexpr std::int64_t kRewardedMicros = 10'000;
 
+constexpr std::string_view kFailToLoad = "failToLoad";
+constexpr std::string_view kFailToShow = "failToShow";
+
+std::string FailureSetting(std::string_view failure, AdFormat format) {
+    return fmt::format("ads.{}.{}", failure, EnumName(format));
+}
+
 bool IsToldTo(std::string_view failure, AdFormat format) {
-    return Settings::GetBool(fmt::format("ads.{}.{}", failure, EnumName(format)));
+    return Settings::GetBool(FailureSetting(failure, format));
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ void LocalMobileAds::Fetch(const Owner& owner, AdFormat format, std::function<vo
     NoteState(format, "Loading");
     AnswerLater("ads", owner, [this, format, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
         const std::string responseId = fmt::format("house-{:06}", ++responses_);
-        const bool fills = Settings::GetBool("ads.fill", true) && !IsToldTo("failToLoad", format);
+        const bool fills = Settings::GetBool("ads.fill", true) && !IsToldTo(kFailToLoad, format);
         NoteState(format, fills ? "Loaded" : "No fill");
         if (fills) {
             onLoaded({responseId, kAdapter});
@@ -72,8 +79,18 @@ const HouseAd& LocalMobileAds::NextAd() {
 }
 
 std::optional<AdError> LocalMobileAds::ShowError(AdFormat format) {
-    if (!IsToldTo("failToShow", format)) return std::nullopt;
+    if (!IsToldTo(kFailToShow, format)) return std::nullopt;
     return AdError{kInternalError, "The ad could not be shown."};
+}
+
+std::vector<std::string> LocalMobileAds::FailureSettings() {
+    std::vector<std::string> settings;
+    for (int index = 0; index <= static_cast<int>(AdFormat::appOpen); ++index) {
+        for (const std::string_view failure : {kFailToLoad, kFailToShow}) {
+            settings.push_back(FailureSetting(failure, static_cast<AdFormat>(index)));
+        }
+    }
+    return settings;
 }
 
 AdValue LocalMobileAds::ValueOf(AdFormat format) {

@@ -26,6 +26,8 @@ public:
     void Fetch(const Owner& owner, AdFormat format, std::function<void(ResponseInfo)> onLoaded,
                std::function<void(AdError)> onFailed);
     [[nodiscard]] const HouseAd& NextAd();
+    /// The switches that make a format fail to load or to show, all off unless set.
+    [[nodiscard]] static std::vector<std::string> FailureSettings();
     /// The error that the settings ask for when the format is shown, if any.
     [[nodiscard]] static std::optional<AdError> ShowError(AdFormat format);
     [[nodiscard]] static AdValue ValueOf(AdFormat format);

@@ -44,7 +44,7 @@ bool LocalConsentClient::CanRequestAds() const {
 
 bool LocalConsentClient::IsConsentFormAvailable() const {
     const bool rulesApply = Status() == ConsentStatus::Required || Status() == ConsentStatus::Obtained;
-    return Settings::GetBool("consent.formAvailable", rulesApply);
+    return Settings::GetBool(kFormAvailableSetting, rulesApply);
 }
 
 void LocalConsentClient::Reset() {

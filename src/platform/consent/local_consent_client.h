@@ -22,6 +22,9 @@ public:
     /// `device` must outlast the client.
     LocalConsentClient(DeviceBridge& device, Template form) : device_(device), form_(std::move(form)) {}
 
+    /// Without it, a form is available wherever the rules apply.
+    static constexpr std::string_view kFormAvailableSetting = "consent.formAvailable";
+
     [[nodiscard]] ConsentStatus Status() const override;
     [[nodiscard]] bool CanRequestAds() const override;
     [[nodiscard]] bool IsConsentFormAvailable() const override;

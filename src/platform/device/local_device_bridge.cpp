@@ -51,13 +51,13 @@ void StoredPreferences::Remove(std::string_view key) {
 }
 
 SharedPreferences* LocalDeviceBridge::DefaultSharedPreferences() {
-    return Settings::GetBool("device.preferences", true) ? &preferences_ : nullptr;
+    return Settings::GetBool(kPreferencesSetting, true) ? &preferences_ : nullptr;
 }
 
 std::string LocalDeviceBridge::DeviceId() const {
     // Made from the data folder's path, so that it outlasts a cleared store as a phone's id does.
     const std::string digest = HexDigest(DigestKind::Sha256, Application::DataFolder());
-    return Settings::GetString("device.id", digest.substr(0, kDeviceIdLength));
+    return Settings::GetString(kIdSetting, digest.substr(0, kDeviceIdLength));
 }
 
 }  // namespace platform

@@ -17,6 +17,11 @@ public:
 /// Stands in for a phone's system. The settings under "device" replace its id or take its preferences away.
 class LocalDeviceBridge final : public DeviceBridge {
 public:
+    /// Without it, the id is made from the data folder's path.
+    static constexpr std::string_view kIdSetting = "device.id";
+    /// On unless set.
+    static constexpr std::string_view kPreferencesSetting = "device.preferences";
+
     [[nodiscard]] SharedPreferences* DefaultSharedPreferences() override;
     [[nodiscard]] std::string DeviceId() const override;
 

@@ -126,7 +126,7 @@ void AddBottomBar(GameBar& bar, SceneObject& root) {
     SceneObject& bottom = Group(spacer, "PanelBottom", {{}, {0, kBottomHeight}, kTopLeft, kTopRight, kBottom});
     bar.panelBottom = bottom;
 
-    using enum game::ControllerLevel::InGameBoostType;
+    using enum game::InGameBoostType;
     AddBooster(bottom, Hint, {bar.ButtonHint, bar.FreeHintIcon, bar.TextHint, bar.animHint});
     AddBooster(bottom, Shuffle, {bar.ButtonShuffle, bar.FreeShuffleIcon, bar.TextShuffle, bar.animShuffle});
     AddBooster(bottom, Magic, {bar.ButtonMagic, bar.FreeMagicIcon, bar.TextMagic, bar.animMagic});

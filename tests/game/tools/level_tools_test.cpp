@@ -107,7 +107,7 @@ TEST_F(LevelTools, WhereverTheWinsPopupsStandTheLauncherEndsThemForGood) {
 }
 
 TEST_F(LevelTools, TheLauncherCreditsARewardOnScreenBeforeItClosesThePopups) {
-    using enum game::PopupKind;
+    using enum game::UIPopupController::ShowPopup;
     Remember({{"prefKeyCurrentType1TaskProgress", 99}, {"prefKeyCurrentChestTaskProgress", 9}});
     PrepareReturningPlayer(19);
     Launch("SceneLevelTest");
