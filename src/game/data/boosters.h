@@ -1,8 +1,8 @@
 #pragma once
 
 /// The boosters that the bar below the board offers, and the facts of each in one table: what it costs, what a new
-/// player holds, where its count is stored, which tutorial step gives it free and what its use reports. How each looks
-/// is in scenes/kit/boosters.h, and what each does is the board's.
+/// player holds, where its count is stored and what its use reports. How each looks is in scenes/kit/boosters.h, and
+/// what each does is the board's.
 
 #include <array>
 #include <cstddef>
@@ -30,27 +30,27 @@ struct BoosterFacts {
     int startingStock;
     /// Where the player's count is stored. Saved games depend on its exact spelling.
     std::string_view prefKey;
-    /// The tutorial step that gives one use free, or `kNeverTaught`.
-    int tutorialStep;
     /// Sent after "game_scene_use_booster" at each use that is not the tutorial's.
     std::string_view useEvent;
 };
 
-/// No tutorial step asks for such a booster.
-inline constexpr int kNeverTaught = 0;
-
 /// By `InGameBoostType`.
 inline constexpr std::array<BoosterFacts, kBoosterCount> kBoosters{{
-    {InGameBoostType::Hint, EnumRewType::Hint, 300, 15, "PrefKeyUserHintCount", 1, "game_scene_use_booster_hint"},
-    {InGameBoostType::Shuffle, EnumRewType::Shuffle, 200, 3, "PrefKeyUserShuffleCount", 2,
+    {InGameBoostType::Hint, EnumRewType::Hint, 300, 15, "PrefKeyUserHintCount", "game_scene_use_booster_hint"},
+    {InGameBoostType::Shuffle, EnumRewType::Shuffle, 200, 3, "PrefKeyUserShuffleCount",
      "game_scene_use_booster_shuffle"},
-    {InGameBoostType::Magic, EnumRewType::Magic, 200, 1, "PrefKeyUserMagicCount", 3, "game_scene_use_booster_magic"},
-    {InGameBoostType::ChangeImg, EnumRewType::ChangeImg, 200, 3, "PrefKeyUserChangeImgCount", kNeverTaught,
+    {InGameBoostType::Magic, EnumRewType::Magic, 200, 1, "PrefKeyUserMagicCount", "game_scene_use_booster_magic"},
+    {InGameBoostType::ChangeImg, EnumRewType::ChangeImg, 200, 3, "PrefKeyUserChangeImgCount",
      "game_scene_use_booster_change_images"},
 }};
 
 [[nodiscard]] constexpr const BoosterFacts& FactsOf(InGameBoostType booster) {
     return kBoosters[static_cast<std::size_t>(booster)];
+}
+
+/// The number by which a tutorial step asks for a booster: 1 hint, 2 shuffle, 3 magic. No step asks for repaint.
+[[nodiscard]] constexpr int TutorialNumberOf(InGameBoostType booster) {
+    return static_cast<int>(booster) + 1;
 }
 
 /// The counter that a booster is paid from.

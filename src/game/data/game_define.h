@@ -29,6 +29,7 @@ struct GameDefine {
     static constexpr float CHALLENGE_TIME = 172800;
     static constexpr int SPIN_DAILY_COUNT = 2;
 
+    /// The prices by the names that the shop and the offer are known by; each reads the booster table.
     static constexpr int HINT_PRICE = FactsOf(InGameBoostType::Hint).price;
     static constexpr int SHUFFLE_PRICE = FactsOf(InGameBoostType::Shuffle).price;
     static constexpr int MAGIC_PRICE = FactsOf(InGameBoostType::Magic).price;

@@ -23,6 +23,7 @@ public:
     static constexpr std::string_view prefKeyDailyTimeExtensionCount = "PrefKeyDailyTimeExtensionCount";
     static constexpr std::string_view prefKeyCurrentLevelID = "PrefKeyCurrentLevelID";
     static constexpr std::string_view prefKeyBestLevelFinishID = "prefKeyBestLevelFinishID";
+    // The booster counters' keys are kept in the booster table.
     static constexpr std::string_view prefKeyUserHintCount = FactsOf(InGameBoostType::Hint).prefKey;
     static constexpr std::string_view prefKeyUserShuffleCount = FactsOf(InGameBoostType::Shuffle).prefKey;
     static constexpr std::string_view prefKeyUserMagicCount = FactsOf(InGameBoostType::Magic).prefKey;

@@ -105,7 +105,7 @@ void ControllerUIGamePlay::BoosterClick(Booster booster) {
     board.ResetIdleTime();
 
     const BoosterFacts& facts = FactsOf(booster);
-    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.AsksForBooster(facts.tutorialStep)) {
+    if (TutorialManager& tutorial = *TutorialManager::Instance(); tutorial.AsksForBooster(booster)) {
         Perform(booster);
         tutorial.NextTutorialStep(0);
         return;

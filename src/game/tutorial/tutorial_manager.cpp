@@ -127,8 +127,8 @@ bool TutorialManager::HoldsInput() const {
     return onTutLevel_ && (!currentStepData_ || currentStepData_->stepType == TutorialType::OpenDialog);
 }
 
-bool TutorialManager::AsksForBooster(int tutBooster) const {
-    return currentStepData_ && currentStepData_->tutBooster == tutBooster;
+bool TutorialManager::AsksForBooster(InGameBoostType booster) const {
+    return currentStepData_ && currentStepData_->tutBooster == TutorialNumberOf(booster);
 }
 
 void TutorialManager::ShowText() {

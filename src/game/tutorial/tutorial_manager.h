@@ -24,10 +24,6 @@ NAMED_ENUM(TutorialType,
            TimePause);
 
 struct TutorialStepData {
-    static constexpr int kHintBooster = FactsOf(InGameBoostType::Hint).tutorialStep;
-    static constexpr int kShuffleBooster = FactsOf(InGameBoostType::Shuffle).tutorialStep;
-    static constexpr int kMagicBooster = FactsOf(InGameBoostType::Magic).tutorialStep;
-
     TutorialType stepType = TutorialType::SlotGray;
     /// A hand moves between the first two slots; a hand points at the highlighted widget.
     bool isShowHandTut = false;
@@ -43,7 +39,7 @@ struct TutorialStepData {
     Vec2 textPos;
     /// Degrees. Above 0 the hand sits above the widget, otherwise below.
     float handRotate = 0;
-    /// The booster that is free once and ends the step.
+    /// The booster that is free once and ends the step, by `TutorialNumberOf`; -1 for none.
     int tutBooster = -1;
     std::string dialogTitle;
     std::string dialogContent;
@@ -74,7 +70,7 @@ public:
     [[nodiscard]] bool ItemCanPick(int slotIndex) const;
     /// Between two steps and before a dialog, when a move could leave the coming step with nothing to do.
     [[nodiscard]] bool HoldsInput() const;
-    [[nodiscard]] bool AsksForBooster(int tutBooster) const;
+    [[nodiscard]] bool AsksForBooster(InGameBoostType booster) const;
     /// The running tutorial stops the countdown.
     [[nodiscard]] bool IsDisableTime() const { return onTutLevel_ && IsUntimedLevel(); }
     /// The level's tutorial, finished or not, disables time.

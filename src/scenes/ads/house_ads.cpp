@@ -2,6 +2,7 @@
 
 #include "platform/ads/mobile_ads.h"
 #include "platform/consent/local_consent_client.h"
+#include "scenes/kit/boosters.h"
 #include "scenes/kit/kit.h"
 
 namespace scenes {
@@ -16,7 +17,8 @@ constexpr float kExpansionHeight = 520;
 std::vector<platform::HouseAd> Tips() {
     return {
         {"🧭", "Go around the edge", "A path may leave the board and run along its rim."},
-        {"💡", "Stuck? Take a hint", "It lights up a pair that you can join right now."},
+        {std::string(LookOf(game::InGameBoostType::Hint).picture), "Stuck? Take a hint",
+         "It lights up a pair that you can join right now."},
         {"⭐", "Long paths pay", "Every cell that a path crosses adds to your score."},
         {"🎁", "A gift every day", "Come back tomorrow for more coins and boosters."},
         {"💣", "Bombs come first", "Join a bomb tile with its twin before its ring fills."},

@@ -29,14 +29,14 @@ Step BlockedPair(std::vector<int> slots, std::string text) {
     return step;
 }
 
-Step Booster(const Button& button, int tutBooster, std::string text) {
+Step Booster(const Button& button, game::InGameBoostType booster, std::string text) {
     return {.stepType = TutorialType::Mask,
             .isShowHandTutUI = true,
             .highlightUI = button.Object(),
             .tutText = std::move(text),
             .textPos = kAboveTheBoosters,
             .handRotate = kPointingDown,
-            .tutBooster = tutBooster};
+            .tutBooster = game::TutorialNumberOf(booster)};
 }
 
 Step Dialog(TutorialPicture picture, std::string title, std::string content) {
@@ -66,10 +66,10 @@ std::vector<game::TutorialData> Tutorials(const game::ControllerUIGamePlay& bar)
     return {
         Paths(),
         {.level = 2,
-         .tutorialStepDatas = {Booster(*bar.ButtonHint, Step::kHintBooster,
+         .tutorialStepDatas = {Booster(*bar.ButtonHint, game::InGameBoostType::Hint,
                                        "Stuck? A hint shows you a pair. This one is free!")}},
         {.level = 3,
-         .tutorialStepDatas = {Booster(*bar.ButtonShuffle, Step::kShuffleBooster,
+         .tutorialStepDatas = {Booster(*bar.ButtonShuffle, game::InGameBoostType::Shuffle,
                                        "A shuffle mixes the tiles up. Try it for free!")}},
         {.level = 5,
          .autoHint = true,
@@ -84,7 +84,8 @@ std::vector<game::TutorialData> Tutorials(const game::ControllerUIGamePlay& bar)
              {
                  Dialog(TutorialPicture::Bomb, "Bomb!",
                         "Match the tile with the bomb before its ring fills, or the level is lost."),
-                 Booster(*bar.ButtonMagic, Step::kMagicBooster, "Magic takes the bomb away at once. Try it for free!"),
+                 Booster(*bar.ButtonMagic, game::InGameBoostType::Magic,
+                         "Magic takes the bomb away at once. Try it for free!"),
              }},
         {.level = 12,
          .tutorialStepDatas = {Dialog(TutorialPicture::Hammer, "Hammer",
