@@ -1,7 +1,8 @@
 # Writes the desktop entry that is installed: the source entry with the installed program's full path in Exec.
 # Runs at install time, after entry_source and entry_built are set, so that --prefix is the one that counts.
 
-get_filename_component(program "${CMAKE_INSTALL_PREFIX}/bin/twinpath" ABSOLUTE)
+set(program "${CMAKE_INSTALL_PREFIX}/bin/twinpath")
+cmake_path(ABSOLUTE_PATH program)
 # Within Exec, a path of other characters is quoted, and the quoting's own characters are escaped; then every backslash
 # is doubled again, as a desktop entry's values are strings, and a percent sign stands for itself as %%.
 if(NOT program MATCHES "^[A-Za-z0-9/._+-]+$")
