@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/turn.h"
+
 namespace game {
 
 /// A value whose default also answers when there is no kernel, or the remote value is of the wrong type.
@@ -20,7 +22,7 @@ template <>
 int RemoteValue<int>::Read() const;
 
 /// The pairs after which a shifting board turns to its next direction.
-inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", 4};
+inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", rules::kPairsADirection};
 
 /// Whether the rating popup may show, and after how many wins. Their defaults are the remote configuration's alone, so
 /// without a kernel the popup stays away.
