@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "rules/path_search.h"
 #include "rules/shift.h"
+#include "rules/turn.h"
 
 namespace levels {
 namespace {
@@ -14,9 +16,6 @@ using rules::Cell;
 using rules::Grid;
 
 constexpr int kPairsNoticed = 2;
-/// The default of the remote value "tile_move_interval".
-constexpr int kPairsADirection = 4;
-constexpr int kPairsAWave = 4;
 constexpr int kMostShuffles = 1000;
 /// The line, and the pause between it and the slide.
 constexpr double kSecondsBeforeShift = 1;
@@ -26,8 +25,14 @@ constexpr double kShuffleSeconds = 3;
 class Game {
 public:
     Game(const Level& level, Random& random)
-        : level_(level), random_(random), grid_(level.shape->cells), hammers_(level.hammers), waves_(level.waves) {
+        : level_(level),
+          random_(random),
+          grid_(level.shape->cells),
+          hammers_(level.hammers),
+          waves_(level.waves),
+          shifting_(rules::StartShifting(level.shifting.pairsBefore, rules::kPairsADirection)) {
         if (level.shape != &FirstShape()) Lay(rules::DealPictures(Tiles(), level.pictures, random.AsChance()));
+        for (const Cell cell : grid_.Tiles()) dealt_.push_back(grid_.At(cell));
     }
 
     Playthrough Play() {
@@ -36,9 +41,12 @@ public:
             Remove(path.From(), path.To());
             result_.pathScore += path.CellCount();
             ++result_.pairs;
-            SwingHammer();
-            SpawnWave();
-            Shift();
+            // As on the board, the hammers take their pair only after the wave, which therefore avoids it.
+            const std::optional<std::pair<Cell, Cell>> hammered = SwingHammer();
+            TurnPlayed& turn = result_.turns.emplace_back();
+            turn.wave = SpawnWave();
+            if (hammered) Remove(hammered->first, hammered->second);
+            turn.shift = Shift();
         }
         return result_;
     }
@@ -87,36 +95,36 @@ private:
         throw std::runtime_error("shape " + level_.shape->name + ": its bricks wall tiles off");
     }
 
-    void SwingHammer() {
-        if (hammers_ == 0 || Tiles() == 0) return;
+    /// The pair that a hammer takes, if one comes.
+    std::optional<std::pair<Cell, Cell>> SwingHammer() {
+        if (hammers_ == 0 || Tiles() == 0) return std::nullopt;
         // The prop sits on one tile, so it was on the pair just matched two times in as many as there were tiles.
-        if (random_.Below(Tiles() + 2) >= 2) return;
+        if (random_.Below(Tiles() + 2) >= 2) return std::nullopt;
         --hammers_;
         const std::vector<Cell> tiles = grid_.Tiles();
         const Cell target = random_.OneOf(tiles);
         const auto isTwin = [&](Cell cell) { return cell != target && grid_.At(cell) == grid_.At(target); };
-        Remove(target, *std::ranges::find_if(tiles, isTwin));
+        return std::pair{target, *std::ranges::find_if(tiles, isTwin)};
     }
 
-    void SpawnWave() {
-        if (waves_ == 0 || result_.pairs % kPairsAWave != 0 || Tiles() == 0) return;
+    std::vector<rules::Placement> SpawnWave() {
+        if (!rules::CountWavePair(waveSchedule_, waves_, Tiles())) return {};
         --waves_;
-        std::vector<Cell> cells = grid_.EmptyCells();
-        rules::Shuffle(cells, random_.AsChance());
-        for (const int first : {0, 2}) {
-            const int picture = random_.Below(level_.pictures);
-            grid_.Set(cells[first], picture);
-            grid_.Set(cells[first + 1], picture);
-        }
+        const auto wave = rules::DealWave(dealt_, grid_.EmptyCells(), random_.AsChance());
+        for (const auto [cell, picture] : wave) grid_.Set(cell, picture);
+        return wave;
     }
 
-    void Shift() {
+    std::optional<rules::Direction> Shift() {
         const auto& directions = level_.shifting.directions;
-        const int pairsShifting = result_.pairs - level_.shifting.pairsBefore;
-        if (directions.empty() || pairsShifting < 0 || Tiles() <= rules::kTilesThatStopShifting) return;
-        const auto moves = rules::PlanShift(grid_, directions[pairsShifting / kPairsADirection % directions.size()]);
+        const int directionCount = static_cast<int>(directions.size());
+        rules::CountShiftPair(shifting_, directionCount, rules::kPairsADirection);
+        const auto due = rules::ShiftDirection(shifting_, directionCount, Tiles());
+        if (!due) return std::nullopt;
+        const auto moves = rules::PlanShift(grid_, directions[*due]);
         for (const rules::Move move : moves) rules::ApplyMove(grid_, move);
         result_.waiting += kSecondsBeforeShift + (moves.empty() ? 0 : rules::ShiftDuration(moves));
+        return directions[*due];
     }
 
     const Level& level_;
@@ -124,6 +132,10 @@ private:
     Grid grid_;
     int hammers_;
     int waves_;
+    rules::ShiftSchedule shifting_;
+    rules::WaveSchedule waveSchedule_;
+    /// The pictures as they were dealt, one a tile, from which waves draw theirs.
+    std::vector<int> dealt_;
     Playthrough result_;
 };
 

@@ -14,6 +14,7 @@
 #include "rules/board_layout.h"
 #include "rules/path_search.h"
 #include "rules/stars.h"
+#include "rules/turn.h"
 
 namespace game {
 
@@ -188,6 +189,8 @@ private:
     void TakeShiftRules(const LevelDataNew& levelData);
     void AdvanceShiftDirection();
     void StepShift();
+    /// The position in `gravityDirections_` of the shift that is due, if one is.
+    [[nodiscard]] std::optional<int> DueShift() const;
     /// True when no shift is due.
     [[nodiscard]] bool StopArcadeMode2() const;
 
@@ -230,7 +233,7 @@ private:
     Tween winDelay_;
     bool endTurn_ = true;
     bool onSpawnRandomItem_ = false;
-    int spawnMoveNum_ = 0;
+    rules::WaveSchedule waveSchedule_;
     float idleTime_ = 0;
     float playTimer_ = 0;
     int score_ = 0;
@@ -239,14 +242,12 @@ private:
     rules::StarThresholds starPoints_{};
 
     std::vector<ArcadeGravityDirection> gravityDirections_;
-    std::size_t directionIndex_ = 0;
+    /// Pairs until the board starts shifting and until it turns, and which of `gravityDirections_` it shifts toward.
+    rules::ShiftSchedule shiftSchedule_;
     EnumMovement levelMovementType_ = EnumMovement::None;
     /// With any but `None`, the hint button is locked from a removal until the turn has played out.
     ArcadeGravityDirection arcadeGravityDirection_ = ArcadeGravityDirection::None;
     int levelMovementCounter_ = 1;
-    /// Pairs until the board starts shifting, and until the direction changes.
-    int moveNum_ = 0;
-    int tileMoveInterval_ = 0;
     /// A shift is due.
     bool isMoving_ = false;
 

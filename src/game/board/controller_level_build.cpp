@@ -63,7 +63,7 @@ void ControllerLevel::CreateLevel(int levelID, FactoryImage& factoryImage, const
 
 void ControllerLevel::TakeRules(const LevelDataNew& levelData) {
     idleTime_ = 0;
-    spawnMoveNum_ = GameDefine::RANDOM_SPAWN_MOVENUM;
+    waveSchedule_ = {};
     starPoints_ = rules::ThresholdsFor(Manager::Instance()->GetScorePoint());
     TakeShiftRules(levelData);
 }

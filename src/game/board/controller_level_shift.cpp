@@ -49,9 +49,7 @@ void ControllerLevel::TakeShiftRules(const LevelDataNew& levelData) {
     levelMovementType_ = levelData.movement;
     arcadeGravityDirection_ = FirstDirectionOf(levelData.movement);
     levelMovementCounter_ = 1;
-    moveNum_ = std::max(levelData.movenum, 0);
-    tileMoveInterval_ = kTileMoveInterval.Read();
-    directionIndex_ = 0;
+    shiftSchedule_ = rules::StartShifting(levelData.movenum, kTileMoveInterval.Read());
     gravityDirections_ = ShiftDirectionsOf(levelData);
 }
 
@@ -62,20 +60,22 @@ void ControllerLevel::SetLevelMovementCounter(int value) {
 }
 
 void ControllerLevel::AdvanceShiftDirection() {
-    if (moveNum_ > 0) --moveNum_;
-    if (moveNum_ == 0 && tileMoveInterval_ > 0) --tileMoveInterval_;
-    if (tileMoveInterval_ != 0) return;
-    if (!gravityDirections_.empty()) directionIndex_ = (directionIndex_ + 1) % gravityDirections_.size();
-    tileMoveInterval_ = kTileMoveInterval.Read();
+    rules::CountShiftPair(shiftSchedule_, static_cast<int>(gravityDirections_.size()), kTileMoveInterval.Read());
+}
+
+std::optional<int> ControllerLevel::DueShift() const {
+    return rules::ShiftDirection(shiftSchedule_, static_cast<int>(gravityDirections_.size()),
+                                 static_cast<int>(itemList_.size()));
 }
 
 bool ControllerLevel::StopArcadeMode2() const {
-    return moveNum_ > 0 || gravityDirections_.empty() || std::ssize(itemList_) <= GameDefine::ITEMS_COUNT_STOP_MOVE;
+    return !DueShift();
 }
 
 void ControllerLevel::StepShift() {
     if (!isMoving_ || endTurn_ || OnActiveHammerEffect()) return;
-    MoveAllGrid(StopArcadeMode2() ? ArcadeGravityDirection::None : gravityDirections_[directionIndex_]);
+    const auto direction = DueShift();
+    MoveAllGrid(direction ? gravityDirections_[*direction] : ArcadeGravityDirection::None);
 }
 
 void ControllerLevel::MoveAllGrid(ArcadeGravityDirection direction) {

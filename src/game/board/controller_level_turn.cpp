@@ -156,26 +156,19 @@ void ControllerLevel::FinishTurn() {
         ControllerTime::Instance()->SetTimeCounter(static_cast<float>(manager.GetMaxTime()));
     }
     if (manager.IsFinishGame()) return;
-    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 && manager.RecoverCount() > 0 && --spawnMoveNum_ == 0) {
+    if (manager.GMode() == Manager::GameMode::ChallengeMode_3 &&
+        rules::CountWavePair(waveSchedule_, manager.RecoverCount(), static_cast<int>(itemList_.size()))) {
         SpawnWave();
     }
     AutoHint();
 }
 
 void ControllerLevel::SpawnWave() {
-    spawnMoveNum_ = GameDefine::RANDOM_SPAWN_MOVENUM;
     onSpawnRandomItem_ = true;
     DelayedCall(level_, kWaveTime, [this] { onSpawnRandomItem_ = false; });
 
-    const int firstPicture = RandomEntry(listSprIDs_);
-    std::vector<int> others = listSprIDs_;
-    std::erase(others, firstPicture);
-    const int secondPicture = others.empty() ? firstPicture : RandomEntry(others);
-    for (int i = 0; i < GameDefine::RANDOM_SPAWN_COUNT; ++i) {
-        // The four pairs since the last wave have freed twice the cells needed.
-        const auto listEmptyGrids = map_.EmptyCells();
-        SpawnItem(RandomEntry(listEmptyGrids), i < GameDefine::RANDOM_SPAWN_COUNT / 2 ? firstPicture : secondPicture);
-    }
+    const auto chance = [](int exclusiveMax) { return Random::Range(0, exclusiveMax); };
+    for (const auto [cell, picture] : rules::DealWave(listSprIDs_, map_.EmptyCells(), chance)) SpawnItem(cell, picture);
 
     Manager& manager = *Manager::Instance();
     manager.SetRecoverCount(manager.RecoverCount() - 1);

@@ -7,6 +7,7 @@
 #include "game/data/boosters.h"
 #include "rules/board_layout.h"
 #include "rules/shift.h"
+#include "rules/turn.h"
 
 namespace game {
 
@@ -19,8 +20,8 @@ struct GameDefine {
     static constexpr float MAX_TILE_MOVE_TIME = rules::kMaxShiftSeconds;
     static constexpr float TILE_MOVE_TIME_PER_GRID = rules::kShiftSecondsPerCell;
     /// Pairs between two spawn waves, and the tiles of a wave.
-    static constexpr int RANDOM_SPAWN_MOVENUM = 4;
-    static constexpr int RANDOM_SPAWN_COUNT = 4;
+    static constexpr int RANDOM_SPAWN_MOVENUM = rules::kPairsAWave;
+    static constexpr int RANDOM_SPAWN_COUNT = rules::kTilesAWave;
     static constexpr float IDLE_TIME_SHOW_SUGGEST = 5;
 
     /// The first level number that is not in the level table.

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "rules/turn.h"
+
 namespace game {
 
 /// A value whose default also answers when there is no kernel, or the remote value is of the wrong type.
@@ -20,7 +22,7 @@ template <>
 int RemoteValue<int>::Read() const;
 
 /// The pairs after which a shifting board turns to its next direction.
-inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", 4};
+inline constexpr RemoteValue<int> kTileMoveInterval{"tile_move_interval", rules::kPairsADirection};
 
 /// A remote value whose default stands among the remote defaults alone, so that without a kernel it reads as nothing.
 template <class T>

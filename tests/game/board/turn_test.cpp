@@ -1,8 +1,16 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <numeric>
+
 #include "drawn_board.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_renderers.h"
+#include "game/board/factory_image.h"
 #include "game/board/ray_probe.h"
+#include "levels/simulation.h"
+#include "rules/shift.h"
 
 namespace game {
 namespace {
@@ -110,6 +118,107 @@ TEST_F(Turn, TheShiftTurnsToItsNextDirectionAfterTheRemoteInterval) {
     Match({0, 0}, {1, 0});
     Wait(2);
     EXPECT_EQ(Drawing()[0], "........EEFF");
+}
+
+/// Where the tiles are, whatever their pictures: a shuffle may follow the shift.
+rules::Grid Occupied(rules::Grid grid) {
+    for (const Cell cell : grid.Tiles()) grid.Set(cell, 0);
+    return grid;
+}
+
+/// How many tiles of each picture, largest first.
+std::vector<int> TilesEachPicture(const std::vector<int>& pictures) {
+    std::map<int, int> counts;
+    for (const int picture : pictures) ++counts[picture];
+    std::vector<int> tiles;
+    for (const auto& [picture, count] : counts) tiles.push_back(count);
+    std::ranges::sort(tiles, std::greater());
+    return tiles;
+}
+
+TEST_F(Turn, TheGeneratorsPlayerMeetsTheBoardsShiftsAndWavesPairByPair) {
+    using rules::Direction;
+    const struct {
+        Rows rows;
+        /// In the order that the board goes through them.
+        std::vector<Direction> directions;
+        int movenum;
+        bool waves;
+    } cases[] = {
+        {{"AABBCCDDEEFF", "GGHHIIJJKKLL"}, {Direction::Left, Direction::Right}, 2, false},
+        {{"AABBCC", "DDEEFF", "GGHHII", "JJKKLL", "MMNNOO"},
+         {Direction::Up, Direction::Down, Direction::Left, Direction::Right},
+         0,
+         false},
+        {{"AABBCCDD", "EEFFGGHH", "IIJJKKLL"}, {Direction::Up, Direction::Left}, 5, false},
+        {{"AABBAA", "BBAABB", "AABBAA", "BBAABB"}, {Direction::Down}, 1, true},
+        {{"AABBCC", "DDEEFF", "GGHHII", "JJKKLL"}, {}, 0, true},
+        {{"AAAA", "AAAA", "AAAA"}, {}, 0, true},
+    };
+    for (int index = 0; const auto& [rows, directions, movenum, waves] : cases) {
+        LevelDataNew data{.movenum = movenum, .movement = EnumMovement::Marathon};
+        const std::map<Direction, bool LevelDataNew::*> fields{{Direction::Up, &LevelDataNew::up},
+                                                               {Direction::Down, &LevelDataNew::down},
+                                                               {Direction::Left, &LevelDataNew::left},
+                                                               {Direction::Right, &LevelDataNew::right}};
+        for (const Direction direction : directions) data.*fields.at(direction) = true;
+        std::string letters = std::accumulate(rows.begin(), rows.end(), std::string());
+        std::erase_if(letters, [](char mark) { return mark == '.' || mark == '#'; });
+        std::ranges::sort(letters);
+        const int pictures = static_cast<int>(std::ranges::unique(letters).begin() - letters.begin());
+        StartLevel(kPlainLevel);
+        if (waves) {
+            // A challenge level is never resumed, so it deals its own pictures, as many as the drawing has.
+            StartChallengeLevel(1);
+            ShapeData drawn{.row = static_cast<int>(rows[0].size()), .col = static_cast<int>(rows.size())};
+            for (const std::string& row : rows) {
+                for (const char mark : row) {
+                    drawn.datas.push_back(mark == '.'   ? ShapeData::kEmpty
+                                          : mark == '#' ? ShapeData::kBrick
+                                                        : ShapeData::kTile);
+                }
+            }
+            FactoryImage& holder = ControllerFactory::Instance()->CreateFactory();
+            holder.LoadSpritesToList(AtlasData{.packid = {1}, .count = {pictures}});
+            Board().CreateLevel(kPlainLevel, holder, data, drawn);
+            Step();
+        } else {
+            Deal(rows, data);
+        }
+        ASSERT_EQ(Game().GMode() == Manager::GameMode::ChallengeMode_3, waves);
+        ASSERT_EQ(TileCount(), std::ssize(letters));
+
+        const levels::Shape shape{.name = "drawn", .cells = Occupied(Board().Map())};
+        const levels::Level level{
+            .shape = &shape,
+            .pictures = pictures,
+            .shifting = {.directions = directions, .pairsBefore = movenum},
+            .waves = waves ? Game().RecoverCount() : 0,
+        };
+        levels::Random random(index++);
+        const levels::Playthrough game = levels::Play(level, random);
+
+        for (int pair = 0; const levels::TurnPlayed& turn : game.turns) {
+            SCOPED_TRACE(testing::Message() << rows[0] << ", pair " << ++pair);
+            const std::vector<Ref<Item>> before = Board().ItemList();
+            ASSERT_TRUE(bot.MatchPair());
+            std::vector<int> wave;
+            for (const Ref<Item>& item : Board().ItemList()) {
+                if (std::ranges::find(before, item) == before.end()) wave.push_back(item->ID);
+            }
+            std::vector<int> simulatedWave;
+            for (const rules::Placement tile : turn.wave) simulatedWave.push_back(tile.picture);
+            EXPECT_EQ(TilesEachPicture(wave), TilesEachPicture(simulatedWave));
+
+            rules::Grid expected = Occupied(Board().Map());
+            if (turn.shift) {
+                for (const rules::Move move : rules::PlanShift(expected, *turn.shift)) rules::ApplyMove(expected, move);
+            }
+            Wait(2);
+            EXPECT_EQ(Occupied(Board().Map()), expected);
+        }
+        EXPECT_EQ(TileCount(), 0) << "the board is as long as the simulated game";
+    }
 }
 
 TEST_F(Turn, TilesAndTheLineThroughTheRingStayClearOfTheBarsAndTheBanner) {
