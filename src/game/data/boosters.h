@@ -36,8 +36,8 @@ struct BoosterFacts {
     std::string_view useEvent;
 };
 
-/// No tutorial step asks for such a booster.
-inline constexpr int kNeverTaught = 0;
+/// No tutorial step asks for such a booster, and a step that asks for none names this.
+inline constexpr int kNeverTaught = -1;
 
 /// By `InGameBoostType`.
 inline constexpr std::array<BoosterFacts, kBoosterCount> kBoosters{{

@@ -78,7 +78,6 @@ const TutorialStepData* TutorialManager::GetTutStepData(int tutStep) const {
 
 void TutorialManager::DoTutorialStep(int tutStep) {
     currentStepData_ = GetTutStepData(tutStep);
-    ShowText();
     switch (currentStepData_->stepType) {
         case TutorialType::SlotGray:
             ControllerLevel::Instance()->StartTutotialSlotGray(*currentStepData_);
@@ -128,7 +127,9 @@ bool TutorialManager::HoldsInput() const {
 }
 
 bool TutorialManager::AsksForBooster(int tutBooster) const {
-    return currentStepData_ && currentStepData_->tutBooster == tutBooster;
+    // A step that asks for no booster gives none away, though it names the same value as a booster that is never
+    // taught.
+    return tutBooster != kNeverTaught && currentStepData_ && currentStepData_->tutBooster == tutBooster;
 }
 
 void TutorialManager::ShowText() {
@@ -154,6 +155,7 @@ void TutorialManager::CreateHandTutSlotGray(const Item& start, const Item& targe
 }
 
 void TutorialManager::HighLightTutUI() {
+    ShowText();
     tutUIPanel->SetActive(true);
     highlighted_ = currentStepData_->highlightUI;
     if (!highlighted_) return;

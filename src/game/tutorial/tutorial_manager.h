@@ -39,12 +39,13 @@ struct TutorialStepData {
     Ref<SceneObject> highlightUI;
     /// A click on the panel ends the step.
     bool enableHighlighBtn = false;
+    /// Shown beside the highlight of a `Mask` step; the other kinds show none.
     std::string tutText;
     Vec2 textPos;
     /// Degrees. Above 0 the hand sits above the widget, otherwise below.
     float handRotate = 0;
     /// The booster that is free once and ends the step.
-    int tutBooster = -1;
+    int tutBooster = kNeverTaught;
     std::string dialogTitle;
     std::string dialogContent;
     int dialogIndex = 0;
