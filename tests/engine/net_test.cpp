@@ -93,6 +93,31 @@ TEST(Redirect, StaysOnTheHostItCameFromAndNeverLeavesHttps) {
     }
 }
 
+TEST(Redirect, AnAddressIsShownWithoutItsUserNameAndPassword) {
+    for (const auto& [url, shown] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"http://qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
+             {"https://qa@config.example:8443", "https://config.example:8443"},
+             {"http://qa:p@ss@config.example#top", "http://config.example#top"},
+             {"https://config.example/mail@example.com", "https://config.example/mail@example.com"},
+             {"https://config.example?to=a@b", "https://config.example?to=a@b"},
+             {"file:///tmp/a@b", "file:///tmp/a@b"},
+             {"not an address, a@b", "not an address, a@b"},
+         }) {
+        EXPECT_EQ(ShownAddress(url), shown) << url;
+    }
+}
+
+TEST_F(Web, ARefusedRedirectLogsNeitherPassword) {
+    const std::string from = ReplaceAll(server.Url("/away"), "//", "//qa:S3cretPass@");
+    const std::string to = ReplaceAll(server.Url("/elsewhere"), "//127.0.0.1", "//qa:0therPass@localhost");
+    server.Serve("/away", {.status = 302, .headers = {{"Location", to}}});
+    EXPECT_FALSE(Get(from).Succeeded());
+    EXPECT_EQ(CountLogged(fmt::format("Refused a redirect from {} to {}", server.Url("/away"),
+                                      ReplaceAll(server.Url("/elsewhere"), "127.0.0.1", "localhost"))),
+              1);
+    EXPECT_EQ(CountLogged("Pass"), 0);
+}
+
 TEST_F(Web, ABadAnswerIsAnErrorWithoutABody) {
     server.Serve("/large", {std::string(5000, 'x')});
     server.Serve("/cut", {.body = "0123456789", .manner = Manner::CutOff});

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/time/calendar.h"
@@ -152,6 +154,27 @@ TEST(DateTimeTest, IsoTextGoesBothWaysAndNothingElseIsRead) {
     for (const char* text : {"", "2024-02-29", "2023-02-29T18:30:05.1234567Z", "2024-02-29T24:30:05.1234567Z",
                              "2024-02-29T18:30:05.1234567", "2024-02-29T18:30:05.1234567+03:300"}) {
         EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+    }
+}
+
+TEST(DateTimeTest, AClockReadingIsHeldToTheYearsTheCalendarCanShow) {
+    constexpr std::int64_t kYearSeconds = 31'556'952;
+    constexpr int kPlusSevenHours = 7 * 3600;
+    const struct {
+        std::int64_t seconds;
+        std::int64_t nanoseconds;
+        int offsetSeconds;
+        const char* shown;
+    } cases[] = {
+        {1'709'983'800, 123'456'700, kPlusSevenHours, "2024-03-09T18:30:00.1234567+07:00"},
+        {1'709'983'800 + 28'000 * kYearSeconds, 0, kPlusSevenHours, "9999-12-31T23:59:59.0000000+07:00"},
+        {std::numeric_limits<std::int64_t>::max() / 2, 999'999'999, 0, "9999-12-31T23:59:59.9999999+00:00"},
+        {-100'000 * kYearSeconds, 0, -kPlusSevenHours, "0001-01-01T00:00:00.0000000-07:00"},
+    };
+    for (const auto& [seconds, nanoseconds, offset, shown] : cases) {
+        const DateTime time = DateTime::FromUnixTime(seconds, nanoseconds, offset);
+        EXPECT_EQ(time.ToIso(), shown) << seconds;
+        EXPECT_GE(time.StartOfDay().ticks, 0) << seconds;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/input/pointer.h"
 #include "engine/time/time.h"
 #include "engine/ui/widgets.h"
@@ -56,6 +58,23 @@ TEST_F(Curtain, WithFadeOutTheActionWaitsForTheRemoteDelay) {
     EXPECT_TRUE(Find("AdCurtain"));
     Wait(0.3);
     EXPECT_FALSE(Find("AdCurtain"));
+}
+
+TEST_F(Curtain, WaitsForAsLongAsTheRemoteDelaySaysAndANegativeOneWaitsNotAtAll) {
+    const struct {
+        const char* delay;
+        double fadedAndWaited;
+    } cases[] = {{"30", 30.3}, {"-5", 0.3}};
+    for (const auto& [delay, fadedAndWaited] : cases) {
+        SetRemoteValues(fmt::format(R"({{"delay_after_in_load_before_ads":{}}})", delay));
+        StartKernel();
+        const RoutineHandle in = Run(Instance().LoadingIn(0));
+        Wait(fadedAndWaited - 0.1);
+        EXPECT_TRUE(in.IsRunning()) << delay;
+        Wait(0.2);
+        EXPECT_FALSE(in.IsRunning()) << delay;
+        Quit();
+    }
 }
 
 using Decorations = AppTest;

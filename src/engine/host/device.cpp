@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/core/static.h"
+#include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/host.h"
 #include "engine/host/settings.h"
@@ -61,7 +62,7 @@ void Device::Vibrate() {
 
 void Device::OpenUrl(const std::string& url) {
     if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        return Log::Info("Not opening {}: it is not a web address", url);
+        return Log::Info("Not opening {}: it is not a web address", ShownAddress(url));
     }
     Application::CurrentHost().OpenUrl(url);
 }

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include "engine/core/owned.h"
+#include "engine/core/strings.h"
 #include "engine/host/presenter.h"
 #include "engine/render/art.h"
 #include "engine/time/time.h"
@@ -145,16 +146,13 @@ double WindowHost::RealTime() const {
 }
 
 DateTime WindowHost::LocalTime() const {
-    constexpr long kNanosecondsPerTick = 100;
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
     // Read anew each time, as the player may change the time zone while the game runs.
     tzset();
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
-    return {DateTime::kUnixEpochTicks + (now.tv_sec + local.tm_gmtoff) * DateTime::kTicksPerSecond +
-                now.tv_nsec / kNanosecondsPerTick,
-            static_cast<int>(local.tm_gmtoff / 60)};
+    return DateTime::FromUnixTime(now.tv_sec, now.tv_nsec, static_cast<int>(local.tm_gmtoff));
 }
 
 int WindowHost::MemoryMegabytes() const {
@@ -254,7 +252,7 @@ void WindowHost::WaitForNextFrame() {
 
 void WindowHost::OpenUrl(const std::string& url) {
     // SDL hands the address to xdg-open as one argument; no shell sees it.
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", ShownAddress(url), SDL_GetError());
 }
 
 void WindowHost::OnLogLine(LogLevel level, std::string_view message) {

@@ -104,8 +104,8 @@ Ending Follow(CURL* easy, std::string url, const WebOptions& options, Download& 
         if (result == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
         if (!redirect || cancelled) return {.result = result};
         if (!MayRedirect(url, redirect)) {
-            Log::Warning("Refused a redirect from {} to {}: one must stay on the same host, and on https", url,
-                         redirect);
+            Log::Warning("Refused a redirect from {} to {}: one must stay on the same host, and on https",
+                         ShownAddress(url), ShownAddress(redirect));
             return {.refusedRedirect = true};
         }
         if (redirects == kMaxRedirects) return {.result = CURLE_TOO_MANY_REDIRECTS};

@@ -1,5 +1,6 @@
 #include "engine/time/calendar.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 
@@ -36,6 +37,17 @@ DateTime DateTime::FromDate(int year, int month, int day, int hour, int minute, 
     return {kUnixEpochTicks + days * kTicksPerDay + ((hour * 60 + minute) * 60 + second) * kTicksPerSecond};
 }
 
+DateTime DateTime::FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds, int offsetSeconds) {
+    constexpr std::int64_t kNanosecondsPerTick = 100;
+    // Held in seconds first: a clock set thousands of years ahead would overflow the ticks.
+    constexpr std::int64_t kFirstSecond = -kUnixEpochTicks / kTicksPerSecond;
+    constexpr std::int64_t kLastSecond = (kMaxTicks - kUnixEpochTicks) / kTicksPerSecond;
+    const std::int64_t wallSeconds = std::clamp(seconds, kFirstSecond - offsetSeconds, kLastSecond - offsetSeconds);
+    const std::int64_t ticks =
+        kUnixEpochTicks + (wallSeconds + offsetSeconds) * kTicksPerSecond + nanoseconds / kNanosecondsPerTick;
+    return {std::clamp<std::int64_t>(ticks, 0, kMaxTicks), offsetSeconds / 60};
+}
+
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
     constexpr std::string_view kPattern = "0000-00-00T00:00:00.0000000";
     if (!Matches(text.substr(0, kPattern.size()), kPattern)) return std::nullopt;
@@ -63,11 +75,13 @@ std::string DateTime::ToIso() const {
 }
 
 DateTime Calendar::Now() {
-    return Application::CurrentHost().LocalTime();
+    DateTime now = Application::CurrentHost().LocalTime();
+    now.ticks = std::clamp<std::int64_t>(now.ticks, 0, DateTime::kMaxTicks);
+    return now;
 }
 
 DateTime Calendar::UtcNow() {
-    return {Now().UtcTicks()};
+    return {std::clamp<std::int64_t>(Now().UtcTicks(), 0, DateTime::kMaxTicks)};
 }
 
 }  // namespace engine

@@ -20,6 +20,8 @@ struct DateTime {
     int offsetMinutes = 0;
 
     [[nodiscard]] static DateTime FromDate(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+    /// A system clock's reading in seconds since 1970 (UTC), held to the years 1 to 9999 that the calendar can show.
+    [[nodiscard]] static DateTime FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds, int offsetSeconds);
     /// Reads exactly what `ToIso` writes, or that with "Z" for the offset.
     [[nodiscard]] static std::optional<DateTime> ParseIso(std::string_view text);
     /// As in 2024-03-09T18:30:00.0000000+07:00.

@@ -1,5 +1,6 @@
 #include "game/data/player_data.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -251,7 +252,9 @@ void PlayerData::SetSpinTime(std::int64_t ticks) {
 
 void PlayerData::RefreshSpinTime() {
     const std::int64_t today = TimeService::StartOfDay();
-    if (today - spinTime_ < DateTime::kTicksPerDay) return;
+    // A distance either way, as the daily gift measures it: a clock that was set ahead and then back must not keep the
+    // free spins away until the real date catches up.
+    if (std::abs(today - spinTime_) < DateTime::kTicksPerDay) return;
     SetSpinTime(today);
     SetSpinToday(0);
 }

@@ -78,7 +78,6 @@ const TutorialStepData* TutorialManager::GetTutStepData(int tutStep) const {
 
 void TutorialManager::DoTutorialStep(int tutStep) {
     currentStepData_ = GetTutStepData(tutStep);
-    ShowText();
     switch (currentStepData_->stepType) {
         case TutorialType::SlotGray:
             ControllerLevel::Instance()->StartTutotialSlotGray(*currentStepData_);
@@ -154,6 +153,7 @@ void TutorialManager::CreateHandTutSlotGray(const Item& start, const Item& targe
 }
 
 void TutorialManager::HighLightTutUI() {
+    ShowText();
     tutUIPanel->SetActive(true);
     highlighted_ = currentStepData_->highlightUI;
     if (!highlighted_) return;

@@ -24,6 +24,9 @@ NAMED_ENUM(TutorialType,
            TimePause);
 
 struct TutorialStepData {
+    /// Asks for no booster.
+    static constexpr int kNoBooster = -1;
+
     TutorialType stepType = TutorialType::SlotGray;
     /// A hand moves between the first two slots; a hand points at the highlighted widget.
     bool isShowHandTut = false;
@@ -35,12 +38,13 @@ struct TutorialStepData {
     Ref<SceneObject> highlightUI;
     /// A click on the panel ends the step.
     bool enableHighlighBtn = false;
+    /// Shown beside the highlight of a `Mask` step; the other kinds show none.
     std::string tutText;
     Vec2 textPos;
     /// Degrees. Above 0 the hand sits above the widget, otherwise below.
     float handRotate = 0;
-    /// The booster that is free once and ends the step, by `TutorialNumberOf`; -1 for none.
-    int tutBooster = -1;
+    /// The booster that is free once and ends the step, by `TutorialNumberOf`.
+    int tutBooster = kNoBooster;
     std::string dialogTitle;
     std::string dialogContent;
     int dialogIndex = 0;

@@ -11,20 +11,15 @@ using namespace kit;
 using game::TutorialType;
 using Step = game::TutorialStepData;
 
-constexpr Vec2 kAboveTheBoard{0, 580};
 constexpr Vec2 kAboveTheBoosters{0, -260};
 constexpr float kPointingDown = 180;
 
-Step Pair(std::vector<int> slots, std::string text) {
-    return {.stepType = TutorialType::SlotGray,
-            .isShowHandTut = true,
-            .slots = std::move(slots),
-            .tutText = std::move(text),
-            .textPos = kAboveTheBoard};
+Step Pair(std::vector<int> slots) {
+    return {.stepType = TutorialType::SlotGray, .isShowHandTut = true, .slots = std::move(slots)};
 }
 
-Step BlockedPair(std::vector<int> slots, std::string text) {
-    Step step = Pair(std::move(slots), std::move(text));
+Step BlockedPair(std::vector<int> slots) {
+    Step step = Pair(std::move(slots));
     step.isWrongTut = true;
     return step;
 }
@@ -52,13 +47,13 @@ game::TutorialData Paths() {
             .disableAllBooster = true,
             .disableTime = true,
             .tutorialStepDatas = {
-                Pair({11, 13}, "Tap two matching tiles\nto join them."),
-                Pair({8, 19}, "The path can turn a corner."),
-                Pair({0, 4}, "It can turn twice, and even go round the outside."),
-                BlockedPair({1, 7}, "But it cannot pass through other tiles. Try it!"),
-                Pair({2, 3}, "Clear the tiles that are in the way..."),
-                Pair({1, 7}, "...and now the path is free."),
-                Pair({6, 15}, "Clear the board to win!"),
+                Pair({11, 13}),
+                Pair({8, 19}),
+                Pair({0, 4}),
+                BlockedPair({1, 7}),
+                Pair({2, 3}),
+                Pair({1, 7}),
+                Pair({6, 15}),
             }};
 }
 

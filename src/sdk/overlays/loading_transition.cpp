@@ -21,12 +21,6 @@ Routine Fade(Ref<CanvasGroup> group, float from, float to) {
     }
 }
 
-/// The curtain blocks every touch, so a slip in a remote delay must not keep it up for long.
-float Bounded(const PlayerPrefRemoteFloat& delay) {
-    constexpr float kLongestDelay = 10;
-    return std::clamp(delay.Value(), 0.f, kLongestDelay);
-}
-
 }  // namespace
 
 LoadingTransition* LoadingTransition::Instance() {
@@ -67,7 +61,8 @@ void LoadingTransition::OnEnable() {
 
 // An ad that never reports back must not leave the player behind the curtain.
 Routine LoadingTransition::ForceHide() {
-    co_await RealSeconds(2 * Bounded(delay_after_in_load_before_ads) + kForceHideMargin);
+    // Reckoned in double, as twice the largest float would not fit in one.
+    co_await RealSeconds(2.0 * delay_after_in_load_before_ads.Value() + kForceHideMargin);
     Hide();
 }
 
@@ -77,14 +72,14 @@ Routine LoadingTransition::LoadingIn(int index) {
     canvasGroup->SetAlpha(0);
     graphicRaycaster->takesPointer = true;
     if (!fadeIn || !showLoadingAds) co_return;
-    const float delay = Bounded(delay_after_in_load_before_ads);
+    const float delay = delay_after_in_load_before_ads.Value();
     co_await Fade(canvasGroup, 0, 1);
     co_await RealSeconds(delay);
 }
 
 Routine LoadingTransition::LoadingOut(std::function<void()> actionAfterShow) {
     const Ref<LoadingTransition> self = this;
-    const Wait pause = fadeOut ? RealSeconds(Bounded(delay_after_ads_to_action)) : EndOfFrame();
+    const Wait pause = fadeOut ? RealSeconds(delay_after_ads_to_action.Value()) : EndOfFrame();
     co_await pause;
     if (actionAfterShow) actionAfterShow();
     if (!self) co_return;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_define.h"
+#include "game/tutorial/tutorial_manager.h"
 
 namespace game {
 namespace {
@@ -226,6 +227,18 @@ TEST_F(Boosters, NewPicturesKeepThePairsLeaveTheTableAloneAndAreSaved) {
     LaunchGame();
     EXPECT_EQ(Board().ItemList()[0]->Picture().pID, shown.pID);
     EXPECT_EQ(Board().ItemList()[0]->Picture().sID, shown.sID);
+}
+
+TEST_F(Boosters, AStepThatAsksForNoBoosterGivesNoNewPicturesAway) {
+    StartLevel(kPlainLevel);
+    TutorialManager::Instance()->tutorialDatas.push_back(
+        {.level = kPlainLevel, .tutorialStepDatas = {{.stepType = TutorialType::TimePause}}});
+    StartLevel(kPlainLevel);
+    Wait(0.5);
+    ASSERT_TRUE(TutorialManager::Instance()->CurrentStepData());
+    ASSERT_TRUE(Tap("ButtonChangeImages"));
+    EXPECT_EQ(Player().UserChangeImgCount(), 2);
+    EXPECT_TRUE(TutorialManager::Instance()->CurrentStepData()) << "the step goes on";
 }
 
 TEST_F(Boosters, WithNoneLeftTheOfferSellsOneHoweverOftenItIsClicked) {

@@ -63,6 +63,20 @@ TEST_F(Tutorial, ALessonKeepsNamingItsTilesByWhereTheyWereDealtAfterTheySlide) {
     EXPECT_EQ(TileCount(), 16);
 }
 
+TEST_F(Tutorial, OnlyAStepThatHighlightsAButtonShowsItsText) {
+    StartLevel(kPlainLevel);
+    const TutorialStepData pair{.stepType = TutorialType::SlotGray, .slots = {0, 1}, .tutText = "Join these"};
+    TutorialManager::Instance()->tutorialDatas.push_back({.level = kPlainLevel, .tutorialStepDatas = {pair}});
+    Deal({"AABB"});
+    Wait(0.5);
+    EXPECT_FALSE(Find("TutorialBubble"));
+
+    StartLevel(2);
+    Wait(0.5);
+    EXPECT_TRUE(Find("TutorialBubble"));
+    EXPECT_EQ(TextOf("TutorialText"), "Stuck? A hint shows you a pair. This one is free!");
+}
+
 TEST_F(Tutorial, ClosingTheLevelPutsTheHighlightedButtonBack) {
     StartLevel(2);
     const Vec2 place = Find("PanelBottom/ButtonHint")->Position();

@@ -93,6 +93,22 @@ TEST_F(StoredPlayer, StarsOnlyRiseAndSpinsStartAgainEachDay) {
     EXPECT_EQ(after.GetLandTotalStars({.min = 1, .max = 20}), 2);
 }
 
+TEST_F(StoredPlayer, AClockSetAheadAndBackGivesTheSpinsAgainAndAFarClockStaysInTheCalendar) {
+    constexpr double kThirtyDays = 30 * 24;
+    MoveCalendar(kThirtyDays);
+    Load().SetSpinToday(2);
+    MoveCalendar(-kThirtyDays);
+    EXPECT_EQ(Load().SpinToday(), 0);
+
+    constexpr double kHoursIn10000Years = 10'000 * 365.25 * 24;
+    MoveCalendar(kHoursIn10000Years);
+    PlayerData& player = Load();
+    player.SetupNewChallenge({.id = 3}, false);
+    const std::int64_t lastDay = DateTime{DateTime::kMaxTicks}.StartOfDay().ticks;
+    EXPECT_EQ(Prefs::GetString("prefKeySpinTime"), std::to_string(lastDay));
+    EXPECT_EQ(player.GetUserChallengeData().startTime, lastDay);
+}
+
 TEST_F(StoredPlayer, AChallengeIsCompleteWithItsLastLevelAndACrazyOneKeepsTheWindow) {
     PlayerData& player = Load();
     const UserChallenge& challenge = player.GetUserChallengeData();

@@ -95,6 +95,18 @@ TEST_F(Inspector, TheProjectPassesOnlyWhenBothIdsAreThereAndEqual) {
     EXPECT_EQ(CountLogged("GetGCPProjectOfApp err: "), 2);
 }
 
+TEST_F(Inspector, TheLookupIsLoggedWithoutThePasswordOfItsAddress) {
+    server.Serve(kLookup, {.body = R"({"gcloud_proj_id":"twinpath-local"})"});
+    Quit();
+    settings = {
+        fmt::format(R"({{"inspector":{{"lookupUrl":"{}"}}}})", ReplaceAll(server.Url(""), "//", "//qa:S3cretPass@"))};
+    Launch([] {});
+    Validate();
+    EXPECT_EQ(CountLogged(fmt::format("GetGCPProjectOfApp url: {}{}", server.Url(""), kLookup)), 1);
+    EXPECT_EQ(CountLogged("S3cretPass"), 0);
+    EXPECT_EQ(server.Requests(kLookup), 1);
+}
+
 TEST_F(Inspector, TheAppIdCannotChangeTheQuery) {
     StartWithServer("[]", R"({"app":{"id":"a b&app_id=c#d"}})");
     Validate();

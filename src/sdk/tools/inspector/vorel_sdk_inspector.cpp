@@ -51,7 +51,7 @@ struct Query {
 /// `projectId` stays empty when the lookup gives none.
 Routine GetGCPProjectOfApp(std::string& projectId) {
     const Query query("inspector.lookupUrl", "/public/gcp/project_id?app_id=" + UrlEncode(Application::Identifier()));
-    VorelSdkInspector::LogInfo("GetGCPProjectOfApp url: " + query.url);
+    VorelSdkInspector::LogInfo("GetGCPProjectOfApp url: " + ShownAddress(query.url));
     co_await query.request.Wait();
 
     const WebResponse& response = query.request.Response();
