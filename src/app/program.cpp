@@ -114,7 +114,8 @@ std::optional<std::string> FindUnsafeDataFolder(const std::string& folder) {
         return fmt::format("every user may write to the data folder {}; make it yours alone with chmod 700 {}", folder,
                            folder);
     }
-    // SQLite opens no database under a longer path, so the store would never keep anything.
+    // SQLite opens no file whose full path, links followed, is over 512 bytes: the store, with its name and the
+    // endings of the files beside it, would never keep anything. The bound leaves room for those names.
     constexpr std::size_t kLongestPath = 480;
     const std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), std::free);
     if (const std::size_t length = real ? std::strlen(real.get()) : 0; length > kLongestPath) {

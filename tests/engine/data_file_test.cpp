@@ -95,38 +95,41 @@ int ModeOf(const std::string& file) {
 }
 
 TEST_F(DataFileTest, WhatTheGameMakesIsTheOwnersAloneWhateverTheUmaskAndWhatIsThereKeepsItsMode) {
-    const std::string folder = dataFolder + "/made/data";
     const std::string kept = dataFolder + "/kept.log";
     WriteFile(kept, "");
     chmod(kept.c_str(), 0644);
-    // The umask belongs to the whole process, so it is changed in a child.
-    const pid_t child = fork();
-    if (child == 0) {
-        umask(0);
-        std::error_code error;
-        MakePrivateFolder(folder, error);
-        WriteFile(folder + "/cache/pack.zip", "pack");
-        RotatingFile(folder + "/twinpath.log", 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
-        RotatingFile(kept, 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
-        Journal(folder + "/analytics.jsonl").Append("{}");
-        PrefsFile store(folder + "/prefs.db");
-        const bool written = !store.Write({{"coins", std::int64_t{7}}}, {"coins"});
-        // The write-ahead log and its index are there while the store is open.
-        for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
-            if (ModeOf(folder + "/" + name) != 0600) _exit(2);
+    // One umask would open it to all, the other would leave the owner unable to write.
+    for (const mode_t mask : {0000, 0277}) {
+        const std::string folder = fmt::format("{}/made{:o}/data", dataFolder, mask);
+        std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+        // The umask belongs to the whole process, so it is changed in a child.
+        const pid_t child = fork();
+        if (child == 0) {
+            umask(mask);
+            std::error_code error;
+            MakePrivateFolder(folder, error);
+            WriteFile(folder + "/cache/pack.zip", "pack");
+            RotatingFile(folder + "/twinpath.log", 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
+            RotatingFile(kept, 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
+            Journal(folder + "/analytics.jsonl").Append("{}");
+            PrefsFile store(folder + "/prefs.db");
+            const bool written = !store.Write({{"coins", std::int64_t{7}}}, {"coins"});
+            // The write-ahead log and its index are there while the store is open.
+            for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
+                if (ModeOf(folder + "/" + name) != 0600) _exit(2);
+            }
+            _exit(written ? 0 : 1);
         }
-        _exit(written ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
-    EXPECT_EQ(ModeOf(folder), 0700);
-    EXPECT_EQ(ModeOf(folder + "/cache"), 0700);
-    for (const char* name : {"cache/pack.zip", "twinpath.log", "analytics.jsonl", "prefs.db"}) {
-        EXPECT_EQ(ModeOf(folder + "/" + name), 0600) << name;
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << std::oct << mask;
+        EXPECT_EQ(ModeOf(folder), 0700) << std::oct << mask;
+        EXPECT_EQ(ModeOf(folder + "/cache"), 0700) << std::oct << mask;
+        for (const char* name : {"cache/pack.zip", "twinpath.log", "analytics.jsonl", "prefs.db"}) {
+            EXPECT_EQ(ModeOf(folder + "/" + name), 0600) << name << " under " << std::oct << mask;
+        }
     }
     EXPECT_EQ(ModeOf(kept), 0644);
-    EXPECT_EQ(ModeOf(dataFolder + "/made"), 0777);  // Above the data folder, the umask has its way.
 }
 
 TEST_F(DataFileTest, ASpecialFilePutInPlaceOfTheStoreWhileTheGameRunsIsOneLineAndNeverHoldsAWriteOrTheQuit) {
