@@ -14,12 +14,15 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
     ~DataFolderLock();
 
-    /// False too for a folder that cannot be opened: the game then plays from memory, and harms nobody.
     [[nodiscard]] bool IsHeldByAnother() const { return isHeldByAnother_; }
+    /// Why the lock could not be taken, when that is not because another holds it; empty once it is held. A game never
+    /// runs without it, since nothing would then keep a second one out.
+    [[nodiscard]] const std::string& Failure() const { return failure_; }
 
 private:
     int descriptor_ = -1;
     bool isHeldByAnother_ = false;
+    std::string failure_;
 };
 
 }  // namespace app

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "app/command_line.h"
@@ -16,6 +20,7 @@
 #include "engine/host/settings.h"
 #include "engine/host/window_host.h"
 #include "engine/render/sprite.h"
+#include "engine/storage/data_files.h"
 #include "engine/storage/resources.h"
 
 namespace app {
@@ -93,15 +98,40 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
     return config;
 }
 
-/// The log and the store cannot live in a FIFO, socket, device or folder, and opening one could wait for ever.
-std::optional<std::string> FindUnusableDataFile(const std::string& folder) {
-    for (const char* name : {"twinpath.log", "prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
-        const std::string file = fmt::format("{}/{}", folder, name);
-        if (const std::string kind = KindOfSpecialFile(file); !kind.empty()) {
-            return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", file, kind);
-        }
+/// The refusal of a data folder that is not the player's alone, or whose path is too long for the store; made first
+/// when it is missing. Another user who may write there could put links in place of the game's files, which the game
+/// would then write through, and the store's files that a run by another user leaves there refuse every later write.
+std::optional<std::string> FindUnsafeDataFolder(const std::string& folder) {
+    std::error_code error;
+    if (!MakePrivateFolder(folder, error)) return std::nullopt;  // The lock says why.
+    struct stat status {};
+    if (stat(folder.c_str(), &status) != 0) return std::nullopt;
+    if (status.st_uid != geteuid()) {
+        return fmt::format("the data folder {} belongs to another user; use a folder of your own with --data-dir DIR",
+                           folder);
+    }
+    if ((status.st_mode & S_IWOTH) != 0) {
+        return fmt::format("every user may write to the data folder {}; make it yours alone with chmod 700 {}", folder,
+                           folder);
+    }
+    // SQLite opens no file whose full path, links followed, is over 512 bytes: the store, with its name and the
+    // endings of the files beside it, would never keep anything. The bound leaves room for those names.
+    constexpr std::size_t kLongestPath = 480;
+    const std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), std::free);
+    if (const std::size_t length = real ? std::strlen(real.get()) : 0; length > kLongestPath) {
+        return fmt::format(
+            "the path of the data folder is {} characters long, and the store can be kept under one of at most {}; "
+            "use a shorter one with --data-dir DIR",
+            length, kLongestPath);
     }
     return std::nullopt;
+}
+
+/// The log and the store cannot live in a FIFO, socket, device or folder, and opening one could wait for ever.
+std::optional<std::string> FindUnusableDataFile(const std::string& folder) {
+    const auto special = FindSpecialFile(DataFiles(folder));
+    if (!special) return std::nullopt;
+    return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file, special->kind);
 }
 
 int PrintVersion(const ApplicationConfig& config) {
@@ -112,9 +142,15 @@ int PrintVersion(const ApplicationConfig& config) {
 }
 
 int Play(const CommandLine& line, ApplicationConfig config) {
+    if (const auto unsafe = FindUnsafeDataFolder(line.dataFolder)) return Refuse(kBadInput, *unsafe);
     const DataFolderLock lock(line.dataFolder);
     if (lock.IsHeldByAnother()) {
         return Refuse(kCannotRun, fmt::format("the game is already running with the data folder {}", line.dataFolder));
+    }
+    if (!lock.Failure().empty()) {
+        return Refuse(kCannotRun, fmt::format("cannot lock the data folder {} ({}), which keeps a second copy of the "
+                                              "game out of it; it must be a folder that you may read and write",
+                                              line.dataFolder, lock.Failure()));
     }
     if (const auto unusable = FindUnusableDataFile(line.dataFolder)) return Refuse(kCannotRun, *unusable);
     std::string reason;

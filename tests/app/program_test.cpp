@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -169,7 +170,7 @@ TEST_F(Program, ClosedStandardStreamsAreOpenedOnTheNullDevice) {
 }
 
 TEST_F(Program, ASpecialFileInPlaceOfTheLogOrTheStoreIsOneLineAndExitCodeOne) {
-    for (const char* name : {"twinpath.log", "prefs.db"}) {
+    for (const char* name : {"twinpath.log", "prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
         const std::string file = dataFolder + "/" + name;
         support::SpecialFiles specials(file);
         for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
@@ -180,6 +181,81 @@ TEST_F(Program, ASpecialFileInPlaceOfTheLogOrTheStoreIsOneLineAndExitCodeOne) {
                 fmt::format("twinpath: {} is {}, not a plain file, so the data folder cannot be used\n", file, kind));
         }
     }
+}
+
+TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBeforeAnythingInItIsOpened) {
+    struct Case {
+        const char* what;
+        std::string folder;
+        mode_t mode;
+        std::string complaint;
+    };
+    std::string deep = dataFolder;
+    while (deep.size() <= 480) deep += "/" + std::string(100, 'd');
+    std::vector<Case> cases{
+        {"open to all", dataFolder + "/shared", 0777, "every user may write to the data folder"},
+        {"open to all, as /tmp is", dataFolder + "/sticky", 01777, "chmod 700"},
+        {"open to all but unreadable", dataFolder + "/blind", 0333, "every user may write"},
+        {"a long path", deep, 0700, "use a shorter one"},
+    };
+    // Only the superuser can give a folder away.
+    constexpr uid_t kAnotherUser = 54'321;
+    if (geteuid() == 0) cases.push_back({"another user's", dataFolder + "/theirs", 0755, "belongs to another user"});
+    for (const auto& [what, folder, mode, named] : cases) {
+        std::filesystem::create_directories(folder);
+        chmod(folder.c_str(), mode);
+        if (std::string_view(what) == "another user's") {
+            ASSERT_EQ(chown(folder.c_str(), kAnotherUser, -1), 0);
+        }
+        EXPECT_EQ(Run({"--data-dir", folder}), 2) << what;
+        EXPECT_THAT(complaint, HasSubstr(named)) << what;
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << what;
+    }
+}
+
+TEST_F(Program, ANewDataFolderIsTheOwnersAloneWhateverTheUmask) {
+    const std::string folder = dataFolder + "/new/data";
+    // Without a video driver the start ends, once the folder is made, where the window would open.
+    EXPECT_EQ(InChild([&] {
+                  umask(0);
+                  setenv("SDL_VIDEODRIVER", "none", 1);
+                  dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                  return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str()});
+              }),
+              1);
+    struct stat status {};
+    ASSERT_EQ(stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700);
+}
+
+TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {
+    // The superuser opens any folder, so the folder's owner is played by another user.
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can take on another user's id";
+    constexpr uid_t kOwner = 54'321;
+    // The other user must reach the folder through the test's own.
+    chmod(dataFolder.c_str(), 0711);
+    for (const mode_t mode : {0300, 0311, 0100}) {
+        const std::string folder = fmt::format("{}/locked{:o}", dataFolder, mode);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(chown(folder.c_str(), kOwner, kOwner), 0);
+        chmod(folder.c_str(), mode);
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const int code = InChild([&] {
+            dup2(ends[1], STDERR_FILENO);
+            if (setgid(kOwner) != 0 || setuid(kOwner) != 0) return -1;
+            return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str()});
+        });
+        close(ends[1]);
+        std::string said(1024, '\0');
+        said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+        close(ends[0]);
+        EXPECT_EQ(code, 1) << std::oct << mode;
+        EXPECT_THAT(said, HasSubstr("cannot lock the data folder " + folder)) << std::oct << mode;
+        EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    chmod(dataFolder.c_str(), 0700);
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {

@@ -1,10 +1,15 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/storage/journal.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/prefs_file.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/rotating_file.h"
 #include "support/app_test.h"
 #include "support/special_files.h"
 
@@ -63,6 +68,68 @@ TEST_F(DataFileTest, ReadingOrWritingASpecialFileFailsAtOnceWithAReason) {
         EXPECT_TRUE(WriteFile(written, "pack"));
         EXPECT_EQ(ReadFile(written), "pack");
     }
+}
+
+TEST_F(DataFileTest, AWholeFileWriteNeverWritesThroughALinkOrAFileLeftUnderTheDraftsName) {
+    const std::string elsewhere = dataFolder + "/thesis.txt";
+    const std::string written = dataFolder + "/cache/pack.zip";
+    for (const bool dangling : {false, true}) {
+        std::filesystem::remove(elsewhere);
+        if (!dangling) WriteFile(elsewhere, "the player's own");
+        std::filesystem::create_directories(dataFolder + "/cache");
+        std::filesystem::create_symlink(elsewhere, written + ".new");
+        EXPECT_TRUE(WriteFile(written, "pack"));
+        EXPECT_EQ(ReadFile(written), "pack");
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(written)));
+        EXPECT_EQ(ReadFile(elsewhere), dangling ? std::nullopt : std::optional<std::string>("the player's own"));
+    }
+    WriteFile(written + ".new", "what a crash left");
+    EXPECT_TRUE(WriteFile(written, "pack 2"));
+    EXPECT_EQ(ReadFile(written), "pack 2");
+}
+
+/// The permission bits of `file`, or -1 when it is missing.
+int ModeOf(const std::string& file) {
+    struct stat status {};
+    return stat(file.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+}
+
+TEST_F(DataFileTest, WhatTheGameMakesIsTheOwnersAloneWhateverTheUmaskAndWhatIsThereKeepsItsMode) {
+    const std::string kept = dataFolder + "/kept.log";
+    WriteFile(kept, "");
+    chmod(kept.c_str(), 0644);
+    // One umask would open it to all, the other would leave the owner unable to write.
+    for (const mode_t mask : {0000, 0277}) {
+        const std::string folder = fmt::format("{}/made{:o}/data", dataFolder, mask);
+        std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
+        // The umask belongs to the whole process, so it is changed in a child.
+        const pid_t child = fork();
+        if (child == 0) {
+            umask(mask);
+            std::error_code error;
+            MakePrivateFolder(folder, error);
+            WriteFile(folder + "/cache/pack.zip", "pack");
+            RotatingFile(folder + "/twinpath.log", 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
+            RotatingFile(kept, 1 << 10, 1).log({{}, spdlog::level::info, "a line"});
+            Journal(folder + "/analytics.jsonl").Append("{}");
+            PrefsFile store(folder + "/prefs.db");
+            const bool written = !store.Write({{"coins", std::int64_t{7}}}, {"coins"});
+            // The write-ahead log and its index are there while the store is open.
+            for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
+                if (ModeOf(folder + "/" + name) != 0600) _exit(2);
+            }
+            _exit(written ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << std::oct << mask;
+        EXPECT_EQ(ModeOf(folder), 0700) << std::oct << mask;
+        EXPECT_EQ(ModeOf(folder + "/cache"), 0700) << std::oct << mask;
+        for (const char* name : {"cache/pack.zip", "twinpath.log", "analytics.jsonl", "prefs.db"}) {
+            EXPECT_EQ(ModeOf(folder + "/" + name), 0600) << name << " under " << std::oct << mask;
+        }
+    }
+    EXPECT_EQ(ModeOf(kept), 0644);
 }
 
 TEST_F(DataFileTest, ASpecialFilePutInPlaceOfTheStoreWhileTheGameRunsIsOneLineAndNeverHoldsAWriteOrTheQuit) {

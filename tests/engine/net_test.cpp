@@ -15,6 +15,7 @@
 #include "engine/storage/resources.h"
 #include "support/app_test.h"
 #include "support/loopback_server.h"
+#include "support/special_files.h"
 
 namespace support {
 namespace {
@@ -177,8 +178,9 @@ TEST_F(Web, ACleanUpOfTheCacheKeepsTheNamedBundlesAndThoseBeingFetched) {
         const BundleRequest request(server.Url("/pack"), name);
         ASSERT_TRUE(WaitForThreads([&] { return request.IsDone(); }));
     }
-    WriteFile(dataFolder + "/cache/left.zip.new", "a crash cut this draft short");
-    ASSERT_EQ(cached(), (std::set<std::string>{"kept", "old", "slow", "left.zip.new"}));
+    WriteFile(fmt::format("{}/cache/left-{}.zip.new", dataFolder, HexDigest(DigestKind::Md5, "left")),
+              "a crash cut this draft short");
+    ASSERT_EQ(cached(), (std::set<std::string>{"kept", "old", "slow", "left"}));
 
     // A damaged entry is fetched again, from a server that never answers.
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder + "/cache")) {
@@ -189,6 +191,60 @@ TEST_F(Web, ACleanUpOfTheCacheKeepsTheNamedBundlesAndThoseBeingFetched) {
     ASSERT_TRUE(WaitForThreads([&] { return server.Requests("/slow") == 1; }));
     BundleRequest::RemoveCachedBundlesBut({"kept"});
     EXPECT_EQ(cached(), (std::set<std::string>{"kept", "slow"}));
+}
+
+TEST_F(Web, ACleanUpOfTheCacheRemovesOnlyFilesThatTheGameMadeAndNeverThroughALink) {
+    namespace fs = std::filesystem;
+    const std::string cache = dataFolder + "/cache";
+    const std::string elsewhere = dataFolder + "/elsewhere";
+    const auto cacheName = [](const char* id) { return fmt::format("{}-{}.zip", id, HexDigest(DigestKind::Md5, id)); };
+    const auto kept = [&](const std::string& folder) {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+        return names;
+    };
+    fs::create_directories(cache);
+    fs::create_directories(elsewhere);
+    WriteFile(elsewhere + "/" + cacheName("thesis"), "the player's own");
+    WriteFile(elsewhere + "/holiday.zip", "the player's own");
+
+    // Each of these is kept: only a regular file under a cache name, or its draft, is the game's.
+    fs::create_symlink(elsewhere + "/" + cacheName("thesis"), cache + "/" + cacheName("linked"));
+    fs::create_symlink(elsewhere + "/holiday.zip", cache + "/" + cacheName("draft") + ".new");
+    fs::create_directories(cache + "/" + cacheName("folder"));
+    for (const char* name : {"photos.zip", "notes.zip.new", "-0123.zip", "a/b.zip"}) {
+        WriteFile(cache + "/" + name, "the player's own");
+    }
+    WriteFile(cache + "/" + cacheName("old"), "an old pack");
+    const std::set<std::string> before = kept(cache);
+    BundleRequest::RemoveCachedBundlesBut({});
+    std::set<std::string> after = before;
+    after.erase(cacheName("old"));
+    EXPECT_EQ(kept(cache), after);
+    EXPECT_EQ(kept(elsewhere), (std::set<std::string>{cacheName("thesis"), "holiday.zip"}));
+
+    // A cache that is a link to another folder is not walked.
+    fs::remove_all(cache);
+    fs::create_symlink(elsewhere, cache);
+    BundleRequest::RemoveCachedBundlesBut({});
+    EXPECT_EQ(kept(elsewhere), (std::set<std::string>{cacheName("thesis"), "holiday.zip"}));
+    EXPECT_EQ(CountLogged(cache + " is not a folder, so no bundle is removed from it"), 1);
+}
+
+TEST_F(Web, AFileAddressThatIsNotAPlainFileFailsAtOnce) {
+    const std::string file = dataFolder + "/remote.json";
+    support::SpecialFiles specials(file);
+    for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
+        const std::string kind = specials.Make(number).kind;
+        EXPECT_EQ(Get("file://" + file, {.timeout = 600}).error,
+                  fmt::format("cannot read {}: it is {}, not a plain file", file, kind))
+            << number;
+    }
+    EXPECT_EQ(Get("file:///dev/zero").error, "cannot read /dev/zero: it is a device, not a plain file");
+    WriteFile(dataFolder + "/with space.json", "{}");
+    EXPECT_EQ(Get("file://" + dataFolder + "/with%20space.json").body, "{}");
+    EXPECT_EQ(Get("file://localhost" + dataFolder + "/with%20space.json").body, "{}");
+    EXPECT_THAT(Get("file://" + dataFolder + "/with%20space.json", {.maxBytes = 1}).error, HasSubstr("over 1 bytes"));
 }
 
 TEST(Bundles, AZipThatUnpacksToTooMuchIsRefused) {

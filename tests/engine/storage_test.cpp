@@ -13,6 +13,7 @@
 #include "engine/storage/json_record.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/rotating_file.h"
 #include "support/app_test.h"
 
 namespace {
@@ -354,6 +355,73 @@ TEST_F(StorageTest, ALaunchOnAFullDiskAfterAKillStillFindsTheLatestWrites) {
     Relaunch();
     EXPECT_EQ(Prefs::GetInt("coins"), 300);
     EXPECT_EQ(Prefs::GetInt("stars"), 2);
+}
+
+/// A log of one short line a file, and what it and its older files hold.
+class RotatingLog {
+public:
+    RotatingLog(const std::string& folder, std::size_t olderFilesKept)
+        : folder_(folder), sink_(folder + "/story.log", kOneLine, olderFilesKept) {
+        sink_.set_pattern("%v");
+    }
+
+    /// False when the line could not be written.
+    bool Write(const char* line) {
+        try {
+            sink_.log({{}, spdlog::level::info, line});
+            sink_.flush();
+            return true;
+        } catch (const spdlog::spdlog_ex&) {
+            return false;
+        }
+    }
+
+    /// Each file's text, the newest first; a missing file ends the list.
+    [[nodiscard]] std::vector<std::string> Files() const {
+        std::vector<std::string> texts;
+        for (int older = 0; auto text = ReadFile(Name(older)); ++older) texts.push_back(*text);
+        return texts;
+    }
+
+private:
+    static constexpr std::size_t kOneLine = 2;
+
+    [[nodiscard]] std::string Name(int older) const {
+        return older == 0 ? folder_ + "/story.log" : fmt::format("{}/story.{}.log", folder_, older);
+    }
+
+    std::string folder_;
+    RotatingFile sink_;
+};
+
+TEST_F(StorageTest, ARotatingFileKeepsAsManyOlderFilesAsItIsToldAndTheNewestLines) {
+    for (const std::size_t kept : {0, 1, 3}) {
+        const std::string folder = fmt::format("{}/kept{}", dataFolder, kept);
+        std::filesystem::create_directories(folder);
+        RotatingLog log(folder, kept);
+        for (const char* line : {"a", "b", "c", "d", "e"}) EXPECT_TRUE(log.Write(line));
+        const std::vector<std::string> newest{"e\n", "d\n", "c\n", "b\n"};
+        EXPECT_EQ(log.Files(), std::vector(newest.begin(), newest.begin() + static_cast<long>(kept) + 1)) << kept;
+    }
+}
+
+TEST_F(StorageTest, ARotatingFileOnAFullDiskFailsEachWriteAndLosesNoOlderFile) {
+    const pid_t child = fork();
+    if (child == 0) {
+        RotatingLog log(dataFolder, 2);
+        for (const char* line : {"a", "b", "c"}) log.Write(line);
+        int written = 0;
+        {
+            const FullDisk full;
+            for (const char* line : {"d", "e", "f", "g", "h"}) written += log.Write(line) ? 1 : 0;
+        }
+        _exit(written == 0 && log.Write("z") ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    // One rotation made room for the first line; the rest found the file empty and rotated nothing away.
+    EXPECT_EQ(RotatingLog(dataFolder, 2).Files(), (std::vector<std::string>{"z\n", "c\n", "b\n"}));
 }
 
 TEST_F(StorageTest, AMissingResourceIsOneLineThatNamesIt) {

@@ -1,7 +1,6 @@
 #include "engine/host/application.h"
 
 #include <cassert>
-#include <filesystem>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -16,7 +15,9 @@
 #include "engine/render/frame.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_files.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/resources.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/gui.h"
@@ -70,12 +71,12 @@ Application::Application(Host& host, ApplicationConfig config)
     state_->lastFrameTime = Time::RealTime();
 
     std::error_code ignored;  // The log and the store each say so when the folder cannot be written.
-    std::filesystem::create_directories(DataFolder(), ignored);
-    Log::Open(DataFolder() + "/twinpath.log", host);
+    MakePrivateFolder(DataFolder(), ignored);
+    Log::Open(fmt::format("{}/{}", DataFolder(), kLogFileName), host);
     for (const std::string& patch : state_->config.settings) {
         if (std::string reason; !Settings::Patch(patch, &reason)) Log::Error("Settings ignored: {}", reason);
     }
-    Prefs::Open(DataFolder() + "/prefs.db");
+    Prefs::Open(fmt::format("{}/{}", DataFolder(), kStoreFileName));
 
     World& world = World::Current();
     world.SetScenes(std::move(state_->config.scenes));

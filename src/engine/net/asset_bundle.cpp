@@ -1,10 +1,19 @@
 #include "engine/net/asset_bundle.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <system_error>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "engine/core/log.h"
@@ -76,6 +85,22 @@ std::string CacheFileOf(std::string_view cacheName) {
                        UrlEncode(cacheName).substr(0, kReadableNameLength), HexDigest(DigestKind::Md5, cacheName));
 }
 
+/// Whether `fileName` is one that CacheFileOf gives.
+bool IsCacheFileName(std::string_view fileName) {
+    constexpr std::size_t kDigestLength = 32;
+    constexpr std::size_t kLeast = 1 + kDigestLength + kBundleExtension.size();
+    if (!fileName.ends_with(kBundleExtension) || fileName.size() < kLeast) return false;
+    fileName.remove_suffix(kBundleExtension.size());
+    const std::string_view digest = fileName.substr(fileName.size() - kDigestLength);
+    const std::string_view readable = fileName.substr(0, fileName.size() - kDigestLength - 1);
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    const auto isEncoded = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("-_.~%", c);
+    };
+    return fileName[readable.size()] == '-' && readable.size() <= kReadableNameLength &&
+           std::ranges::all_of(digest, isDigit) && std::ranges::all_of(readable, isEncoded);
+}
+
 BundleRequest::Result Unpacked(std::string_view zip) {
     BundleRequest::Result result;
     if (auto bundle = AssetBundle::Unpack(zip, result.error)) {
@@ -138,27 +163,43 @@ BundleRequest::BundleRequest(std::string url, std::string_view cacheName)
       }) {}
 
 void BundleRequest::RemoveCachedBundlesBut(const std::vector<std::string>& keptNames) {
-    namespace fs = std::filesystem;
     std::set<std::string> kept;
-    for (const std::string& name : keptNames) kept.insert(fs::path(CacheFileOf(name)).filename().string());
+    for (const std::string& name : keptNames) kept.insert(std::filesystem::path(CacheFileOf(name)).filename().string());
     {
         const std::scoped_lock lock(fetching.mutex);
-        for (const std::string& file : fetching.files) kept.insert(fs::path(file).filename().string());
+        for (const std::string& file : fetching.files) kept.insert(std::filesystem::path(file).filename().string());
     }
-    std::error_code error;
-    std::vector<fs::path> removed;
-    for (fs::directory_iterator entry(Application::DataFolder() + "/cache", error);
-         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+    // Only the folder itself, never one that a link leads to: the files there are not the game's to remove.
+    const std::string cache = Application::DataFolder() + "/cache";
+    const int descriptor = open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            Log::Warning("{} is not a folder, so no bundle is removed from it", cache);
+        return;
+    }
+    const Owned<DIR, closedir> folder(fdopendir(descriptor));
+    if (!folder) {
+        close(descriptor);
+        return;
+    }
+    std::vector<std::string> removed;
+    while (const dirent* entry = readdir(folder.get())) {
         // A draft that a crash has left is removed with its bundle.
-        std::string bundle = entry->path().filename().string();
-        if (bundle.ends_with(kDraftExtension)) bundle.resize(bundle.size() - kDraftExtension.size());
-        if (bundle.ends_with(kBundleExtension) && !kept.contains(bundle)) removed.push_back(entry->path());
+        const std::string name = entry->d_name;
+        std::string_view bundle = name;
+        if (bundle.ends_with(kDraftExtension)) bundle.remove_suffix(kDraftExtension.size());
+        struct stat status {};
+        if (IsCacheFileName(bundle) && !kept.contains(std::string(bundle)) &&
+            fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {
+            removed.push_back(name);
+        }
     }
-    for (const fs::path& file : removed) {
-        if (fs::remove(file, error)) {
-            Log::Info("Removed the cached bundle {}", file.filename().string());
-        } else if (error) {
-            Log::Warning("Cannot remove the cached bundle {}: {}", file.string(), error.message());
+    for (const std::string& name : removed) {
+        if (unlinkat(descriptor, name.c_str(), 0) == 0) {
+            Log::Info("Removed the cached bundle {}", name);
+        } else if (errno != ENOENT) {
+            Log::Warning("Cannot remove the cached bundle {}/{}: {}", cache, name,
+                         std::generic_category().message(errno));
         }
     }
 }

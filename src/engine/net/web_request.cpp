@@ -11,6 +11,7 @@
 #include "engine/core/owned.h"
 #include "engine/core/strings.h"
 #include "engine/host/device.h"
+#include "engine/storage/resources.h"
 
 namespace engine {
 namespace {
@@ -85,6 +86,31 @@ std::optional<Address> Parse(const std::string& url) {
     return address;
 }
 
+/// The file that a file: address names; none for an address of another scheme, or one that the library would refuse.
+std::optional<std::string> FileOf(const std::string& url) {
+    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    std::optional<std::string> file;
+    char* scheme = nullptr;
+    char* path = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && ToLower(scheme) == "file" &&
+        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
+        file = path;
+    }
+    curl_free(scheme);
+    curl_free(path);
+    return file;
+}
+
+/// Reads a file: address as the data files are read: a FIFO, device or folder fails at once, where the library's
+/// own open would wait on a FIFO for ever, past every timeout and every cancelling.
+WebResponse ReadFileAddress(const std::string& file, std::size_t maxBytes) {
+    std::string reason;
+    auto text = ReadFile(file, &reason, maxBytes);
+    if (!text) return {.error = fmt::format("cannot read {}: {}", file, reason)};
+    return {.body = std::move(*text)};
+}
+
 struct Ending {
     CURLcode result = CURLE_OK;
     bool refusedRedirect = false;
@@ -130,6 +156,9 @@ WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
     if (started != CURLE_OK || !easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
+    if (options_.allowFiles) {
+        if (const auto file = FileOf(url_)) return ReadFileAddress(*file, options_.maxBytes);
+    }
 
     Download download{.maxBytes = options_.maxBytes};
     const Ending ending = Follow(easy.get(), url_, options_, download, cancelled);

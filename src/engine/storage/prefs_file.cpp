@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <vector>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/storage/data_files.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
@@ -19,8 +22,13 @@ using Rows = std::vector<std::vector<std::string>>;
 
 /// A prefs table of another shape. SQLite itself no longer returns this code.
 constexpr int kOtherShape = SQLITE_FORMAT;
-constexpr const char* kLogSuffix = "-wal";
-constexpr const char* kIndexSuffix = "-shm";
+constexpr std::string_view kLogSuffix = kStoreLogEnding;
+constexpr std::string_view kIndexSuffix = kStoreIndexEnding;
+
+/// The name of a file that SQLite keeps beside the database `file`.
+std::string Beside(const std::string& file, std::string_view ending) {
+    return file + std::string(ending);
+}
 
 /// Null when it fails; the database's error code then says why.
 Statement Prepare(sqlite3* database, const char* sql) {
@@ -73,12 +81,10 @@ void PrefsFile::Closer::operator()(sqlite3* database) const {
 
 PrefsFile::Values PrefsFile::Load() {
     // SQLite would wait for ever on a FIFO, so nothing but a plain file is opened.
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (const std::string kind = KindOfSpecialFile(file_ + suffix); !kind.empty()) {
-            Log::Error("{}{} is {}, not a plain file, so the game plays from memory", file_, suffix, kind);
-            unread_ = true;
-            return {};
-        }
+    if (const auto special = FindSpecialFile(StoreFiles(file_))) {
+        Log::Error("{} is {}, not a plain file, so the game plays from memory", special->file, special->kind);
+        unread_ = true;
+        return {};
     }
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored)) return {};
@@ -111,7 +117,10 @@ std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& ch
 
     int result = SQLITE_OK;
     if (!database_) {
-        if (std::string special = SpecialFileInTheWay(); !special.empty()) return special;
+        if (const auto special = FindSpecialFile(StoreFiles(file_))) {
+            return fmt::format("{} is {}, not a plain file", std::filesystem::path(special->file).filename().string(),
+                               special->kind);
+        }
         result = OpenForWriting();
         if (result == SQLITE_OK && std::exchange(checkDue_, false)) result = CheckWhatWasPutThere();
     }
@@ -151,6 +160,11 @@ int PrefsFile::Open(const std::string& name, int flags) {
 }
 
 int PrefsFile::OpenForWriting() {
+    // SQLite would make the database as the umask gives; the write-ahead log and index take the database's mode.
+    if (!IdentityOf(file_)) {
+        std::string ignored;  // SQLite says why when the file cannot be made.
+        if (const int made = OpenPlainFile(file_, O_RDWR | O_CREAT, ignored); made >= 0) close(made);
+    }
     int result = Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result == SQLITE_OK) {
         result = Execute(
@@ -169,7 +183,7 @@ int PrefsFile::OpenWithoutWriting() {
     constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const std::string uri = "file:" + ReplaceAll(UrlEncode(file_), "%2F", "/");
     std::error_code ignored;
-    if (!std::filesystem::exists(file_ + "-wal", ignored)) return Open(uri + "?immutable=1", kFlags);
+    if (!std::filesystem::exists(Beside(file_, kLogSuffix), ignored)) return Open(uri + "?immutable=1", kFlags);
 
     // After a crash the latest writes are in the log alone, which an immutable database would pass over. In exclusive
     // mode the log's index is kept in memory; a reader can have that mode only where locks are not really taken.
@@ -298,18 +312,7 @@ void PrefsFile::FollowTheName(Standing standing) {
     }
     opened_.reset();
     std::error_code ignored;  // The writing says so when the folder cannot be made.
-    std::filesystem::create_directories(std::filesystem::path(file_).parent_path(), ignored);
-}
-
-std::string PrefsFile::SpecialFileInTheWay() const {
-    // SQLite would wait for ever on a FIFO.
-    for (const char* suffix : {"", kLogSuffix, kIndexSuffix}) {
-        if (const std::string kind = KindOfSpecialFile(file_ + suffix); !kind.empty()) {
-            return fmt::format("{} is {}, not a plain file", std::filesystem::path(file_ + suffix).filename().string(),
-                               kind);
-        }
-    }
-    return {};
+    MakePrivateFolder(std::filesystem::path(file_).parent_path().string(), ignored);
 }
 
 int PrefsFile::CheckWhatWasPutThere() {
@@ -334,7 +337,9 @@ void PrefsFile::Close() {
         database_.reset();
         for (const auto& [suffix, identity] : {std::pair(kLogSuffix, log_), std::pair(kIndexSuffix, index_)}) {
             std::error_code ignored;
-            if (identity && IdentityOf(file_ + suffix) == identity) std::filesystem::remove(file_ + suffix, ignored);
+            if (identity && IdentityOf(Beside(file_, suffix)) == identity) {
+                std::filesystem::remove(Beside(file_, suffix), ignored);
+            }
         }
     }
     log_.reset();
@@ -342,8 +347,8 @@ void PrefsFile::Close() {
 }
 
 void PrefsFile::NoteCompanions() {
-    log_ = IdentityOf(file_ + kLogSuffix);
-    index_ = IdentityOf(file_ + kIndexSuffix);
+    log_ = IdentityOf(Beside(file_, kLogSuffix));
+    index_ = IdentityOf(Beside(file_, kIndexSuffix));
 }
 
 void PrefsFile::SetAside(int result) {
@@ -357,8 +362,8 @@ void PrefsFile::SetAside(int result) {
         unread_ = true;
         return;
     }
-    for (const char* suffix : {kLogSuffix, kIndexSuffix})
-        std::filesystem::rename(file_ + suffix, aside + suffix, error);
+    for (const std::string_view suffix : {kLogSuffix, kIndexSuffix})
+        std::filesystem::rename(Beside(file_, suffix), Beside(aside, suffix), error);
     Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_,
                result == kOtherShape ? "holds a prefs table of another shape" : "is damaged", aside);
 }

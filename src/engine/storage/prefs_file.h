@@ -63,8 +63,6 @@ private:
     [[nodiscard]] Standing Look() const;
     /// Lets go of a file that is no longer the one under the name.
     void FollowTheName(Standing standing);
-    /// Why the file or one beside it cannot be opened without waiting for ever; empty when it can.
-    [[nodiscard]] std::string SpecialFileInTheWay() const;
     /// Sets aside a file that a person put under the name, when it is damaged. Returns SQLite's result code.
     int CheckWhatWasPutThere();
     /// Closes the connection, leaving no log of its own beside a file that is not its database.

@@ -101,16 +101,29 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
 
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {
     std::error_code error;
-    fs::create_directories(fs::path(file).parent_path(), error);
+    MakePrivateFolder(fs::path(file).parent_path().string(), error);
 
     const std::string draft = file + ".new";
     std::string why;
-    const File stream = OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC, "wb", why);
+    constexpr int kNewDraft = O_WRONLY | O_CREAT | O_EXCL;
+    File stream = OpenFile(draft, kNewDraft, "wb", why);
+    // What a crash left, or a link that someone put there, is removed rather than written through; a FIFO or folder
+    // fails this write with its reason, and is removed so that it stands in the way of no later try.
+    if (!stream && errno == EEXIST) {
+        if (const std::string kind = KindOfSpecialFile(draft); !kind.empty()) {
+            why = NotPlain(kind);
+        } else if (fs::remove(draft, error)) {
+            stream = OpenFile(draft, kNewDraft, "wb", why);
+        }
+    }
     if (!stream) {
         if (reason) *reason = why;
-        // A FIFO or folder under the draft's name would stand in the way of every later try.
         fs::remove(draft, error);
         return false;
+    }
+    // A file that is replaced keeps its mode.
+    if (struct stat replaced{}; lstat(file.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+        fchmod(fileno(stream.get()), replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
     }
     const bool written = (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0;
@@ -124,10 +137,26 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
 }
 
 int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
-    constexpr mode_t kReadAndWriteForAll = 0666;  // As fopen makes files, the umask taking its part.
+    constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
     // Without O_NONBLOCK, opening a FIFO waits for its other end. A socket, or a FIFO without a reader when writing,
     // fails with ENXIO, which says nothing to a person.
-    const int descriptor = open(file.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, kReadAndWriteForAll);
+    constexpr int kNeverWait = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const bool mayMake = (flags & O_CREAT) != 0;
+    bool made = false;
+    int descriptor = -1;
+    if (mayMake && (flags & O_EXCL) == 0) {
+        // Only a file made by this open is given its mode, so it is made apart from one that is there.
+        descriptor = open(file.c_str(), (flags & ~O_CREAT) | kNeverWait);
+        if (descriptor < 0 && errno == ENOENT) {
+            descriptor = open(file.c_str(), flags | O_EXCL | kNeverWait, kOwnerAlone);
+            made = descriptor >= 0;
+            // A link to nothing, or a file that another made meanwhile: as open(2) would do with these flags.
+            if (descriptor < 0 && errno == EEXIST) descriptor = open(file.c_str(), flags | kNeverWait, kOwnerAlone);
+        }
+    } else {
+        descriptor = open(file.c_str(), flags | kNeverWait, kOwnerAlone);
+        made = mayMake && descriptor >= 0;
+    }
     if (descriptor < 0) {
         const int error = errno;
         const std::string kind = error == ENXIO || error == EISDIR ? KindOfSpecialFile(file) : "";
@@ -144,8 +173,28 @@ int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
         errno = error;
         return -1;
     }
+    // The umask may have taken bits that the owner needs.
+    if (made) fchmod(descriptor, kOwnerAlone);
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
+}
+
+bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
+    constexpr mode_t kOwnerAlone = S_IRWXU;
+    error.clear();
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename()) path = path.parent_path();
+    if (path.empty() || fs::is_directory(path, error)) return true;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (error) return false;
+    if (mkdir(path.c_str(), kOwnerAlone) != 0) {
+        const int failure = errno;
+        if (failure == EEXIST && fs::is_directory(path, error)) return true;
+        error.assign(failure == EEXIST ? ENOTDIR : failure, std::generic_category());
+        return false;
+    }
+    chmod(path.c_str(), kOwnerAlone);
+    return true;
 }
 
 std::string KindOfSpecialFile(const std::string& file) {

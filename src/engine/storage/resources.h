@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 
@@ -26,13 +27,18 @@ public:
 /// None when the file cannot be read, or holds more than `mostBytes`; `reason` then says why.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::string& file, std::string* reason = nullptr,
                                                   std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
-/// Replaces the file whole or not at all, making its folder when needed.
+/// Replaces the file whole or not at all, making its folder when needed. The file is written under a draft's name that
+/// is made new, so that a link or file put there beforehand is never written through, and then renamed into place.
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason = nullptr);
 
 /// Opens a data file as open(2) does with `flags`, but without ever blocking: a FIFO, socket, device or folder under
-/// the name is refused at once rather than waited on. The descriptor, or -1 with `reason`; errno then tells why, and is
-/// ENOENT for a name with nothing under it.
+/// the name is refused at once rather than waited on. A file that it makes is the owner's alone (0600) whatever the
+/// umask; one already there keeps its mode. The descriptor, or -1 with `reason`; errno then tells why, and is ENOENT
+/// for a name with nothing under it.
 [[nodiscard]] int OpenPlainFile(const std::string& file, int flags, std::string& reason);
+/// Makes `folder` when it is missing, as the owner's alone (0700) whatever the umask; missing folders above it are
+/// made as the umask gives. A folder already there keeps its mode. False, with `error`, when it cannot be made.
+bool MakePrivateFolder(const std::string& folder, std::error_code& error);
 /// "a FIFO", "a socket", "a device" or "a folder" when that is what the name holds; empty for a plain file or none.
 [[nodiscard]] std::string KindOfSpecialFile(const std::string& file);
 
