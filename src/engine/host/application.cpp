@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <filesystem>
+#include <new>
+#include <system_error>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -39,6 +41,7 @@ struct Application::State {
     std::vector<Owner> focusHolders;
     bool wantsToQuit = false;
     int exitCode = 0;
+    bool hasEnded = false;
 };
 
 namespace {
@@ -84,14 +87,34 @@ Application::Application(Host& host, ApplicationConfig config)
 }
 
 Application::~Application() {
-    World::Current().NotifyQuit();
-    World::Current().DestroyEverything();
-    Routines::StopAll();
-    Prefs::Flush();
-    Prefs::Commit();
+    End();
+}
+
+void Application::End() {
+    if (std::exchange(state_->hasEnded, true)) return;
+    // A run that ran out of memory may find none for its quit either. What the quit could not do is then lost, as
+    // after a kill, and the exception that ended the run says why.
+    try {
+        World::Current().NotifyQuit();
+        World::Current().DestroyEverything();
+        Routines::StopAll();
+        if (Prefs::CommitLast() > 0) state_->exitCode = 1;
+    } catch (const std::bad_alloc&) {
+        state_->exitCode = 1;
+    } catch (const std::system_error&) {
+        state_->exitCode = 1;
+    }
     StaticBase::ResetAll();
     Log::Close();
     running = nullptr;
+}
+
+void Application::EndAbruptly(std::string_view reason) {
+    if (!running || running->state_->hasEnded) return;
+    Log::Write(LogLevel::Error, reason);
+    World::Current().NotifyQuit();
+    std::ignore = Prefs::CommitLast();
+    Log::Close();
 }
 
 void Application::Frame() {
@@ -131,6 +154,7 @@ int Application::Run() {
         Frame();
         state_->host.WaitForNextFrame();
     }
+    End();
     return state_->exitCode;
 }
 
