@@ -46,7 +46,7 @@ void OnQuitSignal(int /*signal*/) {
     quitSignalled = 1;
 }
 
-/// Read once the window is open, for the lost display's line.
+/// Read once the window is open, for the lost display's line. Not a Static, as the host outlives the application.
 std::string displayName;
 
 /// Xlib calls this when the display's connection breaks, and would end the process when it returned.
