@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +45,14 @@ void KeepStandardStreamsOpen() {
         const int opened = open("/dev/null", O_RDWR);
         if (opened > descriptor) close(opened);
     }
+}
+
+/// A reader of the standard streams that has gone away, or a limit on the size of files, would kill the game with
+/// its progress unsaved. Ignored, each is a write that fails: dropped on standard error, and met as a full disk by the
+/// log, the store and the sound.
+void IgnoreSignalsOfFailedWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int Refuse(ExitCode code, std::string_view reason) {
@@ -158,15 +169,24 @@ int Play(const CommandLine& line, ApplicationConfig config) {
         {.title = "Twinpath", .desktopName = "twinpath", .size = line.size, .seed = line.seed}, reason);
     if (!host) return Refuse(kCannotRun, "cannot open a window: " + reason);
 
-    Application application(*host, std::move(config));
-    host->SetIcon(Sprite::Load("Graphics/icon"));
-    return application.Run();
+    // A memory limit can leave the game without the memory or the threads that it needs; what has been built is then
+    // ended as a quit would end it.
+    try {
+        Application application(*host, std::move(config));
+        host->SetIcon(Sprite::Load("Graphics/icon"));
+        return application.Run();
+    } catch (const std::bad_alloc&) {
+        return Refuse(kCannotRun, "there is not enough memory to run");
+    } catch (const std::system_error& failure) {
+        return Refuse(kCannotRun, fmt::format("cannot get a thread or memory that the game needs: {}", failure.what()));
+    }
 }
 
 }  // namespace
 
 int RunProgram(std::span<const char* const> arguments) {
     KeepStandardStreamsOpen();
+    IgnoreSignalsOfFailedWrites();
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);
     if (!line) return Refuse(kBadInput, reason + " (try --help)");

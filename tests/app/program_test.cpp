@@ -16,6 +16,7 @@
 #include "app/data_folder_lock.h"
 #include "engine/storage/resources.h"
 #include "support/app_test.h"
+#include "support/child_process.h"
 #include "support/special_files.h"
 
 namespace app {
@@ -55,14 +56,7 @@ protected:
     std::string complaint;
 };
 
-/// Runs `body` in a child process, and returns its exit code.
-int InChild(const std::function<int()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using support::InChild;
 
 TEST_F(Program, ABadFlagOrFileIsOneLineAndExitCodeTwo) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {

@@ -1,6 +1,9 @@
 // The window host and the sound device, on drivers that need neither a display nor a speaker.
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 #include <AL/al.h>
 #include <SDL.h>
@@ -11,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "support/app_test.h"
+#include "support/child_process.h"
 
 namespace engine {
 namespace {
@@ -46,6 +50,23 @@ protected:
     std::unique_ptr<WindowHost> window;
     std::optional<Application> application;
 };
+
+TEST_F(WindowTest, AQuitSignalIsHeardHoweverFullTheEventQueueIs) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EQ(support::InChild([this, signal] {
+                      // As a flood of taps leaves it, where SDL would drop a quit of its own.
+                      SDL_Event tap{.type = SDL_USEREVENT};
+                      while (SDL_PushEvent(&tap) > 0) {
+                      }
+                      std::raise(signal);
+                      std::vector<HostEvent> events;
+                      window->PollEvents(events);
+                      return std::ranges::count(events, HostEvent::Kind::Quit, &HostEvent::kind) == 1 ? 0 : 1;
+                  }),
+                  0)
+            << strsignal(signal);
+    }
+}
 
 TEST_F(WindowTest, TheFrameThatBringsAResizeIsLaidOutForIt) {
     const SceneObject& canvas = SceneObject::Create("Canvas").Add<Canvas>().Object();

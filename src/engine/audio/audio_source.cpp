@@ -2,9 +2,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <future>
 #include <map>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include <AL/al.h>
@@ -28,11 +33,81 @@ bool IsReady(const std::future<T>& result) {
     return result.valid() && result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-std::vector<short> Decode(const SoundFile& file, const SF_INFO& format) {
+std::vector<short> ReadSamples(const SoundFile& file, const SF_INFO& format) {
     std::vector<short> samples(format.frames * format.channels);
     samples.resize(sf_readf_short(file.get(), samples.data(), format.frames) * format.channels);
     return samples;
 }
+
+using Samples = std::vector<short>;
+
+/// Decodes clips on a few threads of its own. Each thread costs a stack and a heap arena, which a memory limit may not
+/// allow; without any, a clip is decoded on the calling thread.
+class Decoder {
+public:
+    Decoder() = default;
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    /// What has not begun is dropped.
+    ~Decoder() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+            waiting_.clear();
+        }
+        woken_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+
+    std::future<Samples> Decode(SoundFile file, const SF_INFO& format) {
+        std::packaged_task<Samples()> task([file = std::move(file), format] { return ReadSamples(file, format); });
+        std::future<Samples> samples = task.get_future();
+        {
+            const std::lock_guard lock(mutex_);
+            waiting_.push_back(std::move(task));
+        }
+        if (workers_.size() < kThreads) {
+            try {
+                workers_.emplace_back(&Decoder::Work, this, Waits::ForMore);
+            } catch (const std::system_error&) {
+                // Those there are, or this thread, do the work.
+            }
+        }
+        if (workers_.empty()) {
+            Work(Waits::Never);
+        } else {
+            woken_.notify_one();
+        }
+        return samples;
+    }
+
+private:
+    /// Enough to have every clip ready in the first second.
+    static constexpr std::size_t kThreads = 2;
+
+    /// A worker waits for more once it has run what is waiting; the calling thread returns.
+    enum class Waits { ForMore, Never };
+
+    void Work(Waits waits) {
+        std::unique_lock lock(mutex_);
+        while (true) {
+            if (waits == Waits::ForMore) woken_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_ || waiting_.empty()) return;
+            std::packaged_task<Samples()> task = std::move(waiting_.front());
+            waiting_.pop_front();
+            lock.unlock();
+            task();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::deque<std::packaged_task<Samples()>> waiting_;
+    bool stopping_ = false;
+    std::vector<std::thread> workers_;
+};
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -54,7 +129,14 @@ public:
     Speaker() {
         if (!Application::CurrentHost().WantsSound()) return;
         QuietenSoundLibraries();
-        opening_ = std::async(std::launch::async, alcOpenDevice, nullptr);
+        try {
+            opening_ = std::async(std::launch::async, alcOpenDevice, nullptr);
+        } catch (const std::system_error&) {
+            // No thread can be had, so this one waits for the device.
+            std::promise<ALCdevice*> opened;
+            opened.set_value(alcOpenDevice(nullptr));
+            opening_ = opened.get_future();
+        }
     }
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
@@ -94,6 +176,7 @@ private:
 };
 
 Static<Speaker> speaker;
+Static<Decoder> decoder;
 Static<std::map<std::string, AudioClip, std::less<>>> clips;
 
 }  // namespace
@@ -120,7 +203,7 @@ AudioClip AudioClip::Load(std::string_view path) {
     }
     data.length = static_cast<float>(data.format.frames) / static_cast<float>(data.format.samplerate);
     if (Application::CurrentHost().WantsSound()) {
-        data.decoding = std::async(std::launch::async, Decode, std::move(file), data.format);
+        data.decoding = decoder->Decode(std::move(file), data.format);
     }
     return clip;
 }

@@ -1,6 +1,8 @@
 #include "engine/host/application.h"
 
 #include <cassert>
+#include <new>
+#include <system_error>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -40,6 +42,7 @@ struct Application::State {
     std::vector<Owner> focusHolders;
     bool wantsToQuit = false;
     int exitCode = 0;
+    bool hasEnded = false;
 };
 
 namespace {
@@ -85,14 +88,34 @@ Application::Application(Host& host, ApplicationConfig config)
 }
 
 Application::~Application() {
-    World::Current().NotifyQuit();
-    World::Current().DestroyEverything();
-    Routines::StopAll();
-    Prefs::Flush();
-    Prefs::Commit();
+    End();
+}
+
+void Application::End() {
+    if (std::exchange(state_->hasEnded, true)) return;
+    // A run that ran out of memory may find none for its quit either. What the quit could not do is then lost, as
+    // after a kill, and the exception that ended the run says why.
+    try {
+        World::Current().NotifyQuit();
+        World::Current().DestroyEverything();
+        Routines::StopAll();
+        if (Prefs::CommitLast() > 0) state_->exitCode = 1;
+    } catch (const std::bad_alloc&) {
+        state_->exitCode = 1;
+    } catch (const std::system_error&) {
+        state_->exitCode = 1;
+    }
     StaticBase::ResetAll();
     Log::Close();
     running = nullptr;
+}
+
+void Application::EndAbruptly(std::string_view reason) {
+    if (!running || running->state_->hasEnded) return;
+    Log::Write(LogLevel::Error, reason);
+    World::Current().NotifyQuit();
+    std::ignore = Prefs::CommitLast();
+    Log::Close();
 }
 
 void Application::Frame() {
@@ -132,6 +155,7 @@ int Application::Run() {
         Frame();
         state_->host.WaitForNextFrame();
     }
+    End();
     return state_->exitCode;
 }
 

@@ -29,12 +29,13 @@ class Application {
 public:
     /// Builds the first scene.
     Application(Host& host, ApplicationConfig config);
-    /// Gives the quit notice, commits the store, destroys every object and resets every `Static`.
+    /// Ends the run as `Run` does, unless it has.
     ~Application();
 
     /// One frame; while paused, only the host's events.
     void Frame();
-    /// Frames at the host's pace until a quit. Returns the exit code.
+    /// Frames at the host's pace until a quit, then gives the quit notice, destroys every object, commits the store
+    /// and resets every `Static`. Returns the exit code, which is 1 when the store could not keep the session.
     int Run();
     [[nodiscard]] bool WantsToQuit() const;
 
@@ -42,6 +43,10 @@ public:
     static void Quit();
     /// Ends the run with one error line and exit code 1, for what the game cannot do without.
     static void Fail(std::string_view reason);
+
+    /// For a host that is lost and cannot go on: logs `reason` as an error, gives the quit notice and commits the
+    /// store, as a quit would, and closes the log. The host then ends the process.
+    static void EndAbruptly(std::string_view reason);
 
     /// The settings "app.version" and "app.id".
     [[nodiscard]] static std::string Version();
@@ -61,6 +66,8 @@ private:
 
     /// The part of a frame that a pause leaves out.
     void Advance();
+    /// What follows the last frame.
+    void End();
     void HandleEvents();
     void SetPaused(bool paused);
     void DeliverFocus();

@@ -1,16 +1,21 @@
 #include "engine/host/window_host.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <random>
 #include <thread>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include "engine/core/owned.h"
 #include "engine/core/strings.h"
+#include "engine/host/application.h"
 #include "engine/host/presenter.h"
 #include "engine/render/art.h"
 #include "engine/time/time.h"
@@ -24,6 +29,48 @@ constexpr float kShareOfDisplayHeight = 0.9f;
 constexpr PixelPoint kSmallestWindow{180, 320};
 constexpr int kIconSize = 128;
 constexpr int kMinimisedWaitMilliseconds = 100;
+/// What the program exits with when its display goes away, as it did before it saved first.
+constexpr int kLostDisplayExitCode = 1;
+
+/// A hang-up is a quit too: the terminal that started the game has been closed.
+constexpr std::array kQuitSignals{SIGTERM, SIGINT, SIGHUP};
+static_assert(kQuitSignals.size() == WindowHost::kQuitSignalCount);
+
+/// Set by a quit signal and read at each frame's events. Apart from SDL's event queue, which drops what comes when
+/// it is full, so that no amount of input can lose a quit.
+volatile std::sig_atomic_t quitSignalled = 0;
+/// Until the window is open there is nothing to save, and opening it can wait for ever on a display that never answers.
+volatile std::sig_atomic_t quitsAtOnce = 1;
+
+void OnQuitSignal(int /*signal*/) {
+    if (quitsAtOnce) _exit(0);
+    quitSignalled = 1;
+}
+
+/// Read once the window is open, for the lost display's line. Not a Static, as the host outlives the application.
+std::string displayName;
+
+/// Xlib calls this when the display's connection breaks, and would end the process when it returned.
+int OnDisplayLost(void* /*display*/) {
+    static bool isEnding = false;
+    if (!std::exchange(isEnding, true)) {
+        Application::EndAbruptly(fmt::format("The display {} is lost: the game is saved and ends", displayName));
+    }
+    std::fflush(stderr);
+    _exit(kLostDisplayExitCode);
+}
+
+/// Looked up in the Xlib that SDL has loaded, when it has, as the game does not link it.
+void CatchALostDisplay() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (void* setHandler = xlib ? dlsym(xlib, "XSetIOErrorHandler") : nullptr) {
+        reinterpret_cast<void* (*)(decltype(&OnDisplayLost))>(setHandler)(OnDisplayLost);
+    }
+    if (xlib) dlclose(xlib);
+    const char* name = SDL_getenv("DISPLAY");
+    displayName = name ? name : "";
+}
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -71,9 +118,12 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
         SDL_setenv(variable, options.desktopName.c_str(), 0);
     }
 
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+
     std::unique_ptr<WindowHost> host(new WindowHost);
     host->startTime_ = SteadySeconds();
     host->nextSeed_ = options.seed ? *options.seed : std::random_device()();
+    host->CatchQuitSignals();
     if (!IsDisplayNamed() || SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenByAccident()) {
         reason = "there is no display (with SDL_VIDEODRIVER=dummy the game runs without one)";
         return nullptr;
@@ -82,6 +132,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
         reason = SDL_GetError();
         return nullptr;
     }
+    CatchALostDisplay();
+    // From here on a quit saves first, at the next frame.
+    quitsAtOnce = 0;
     return host;
 }
 
@@ -89,6 +142,16 @@ WindowHost::~WindowHost() {
     presenter_.reset();
     window_.reset();
     SDL_Quit();
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &formerActions_[i], nullptr);
+}
+
+void WindowHost::CatchQuitSignals() {
+    quitSignalled = 0;
+    quitsAtOnce = 1;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &action, &formerActions_[i]);
 }
 
 void WindowHost::WindowCloser::operator()(SDL_Window* window) const {
@@ -163,6 +226,7 @@ void WindowHost::PollEvents(std::vector<HostEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (auto translated = Translate(event)) events.push_back(std::move(*translated));
     }
+    if (quitSignalled) events.push_back(HostEvent{HostEvent::Kind::Quit});
 }
 
 std::optional<HostEvent> WindowHost::Translate(const SDL_Event& event) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -55,9 +56,16 @@ private:
             for (const std::string& line : lines) sink_->log({{}, spdlog::level::info, line});
             sink_->flush();
         } catch (const spdlog::spdlog_ex& failure) {
-            sink_.reset();
-            if (!std::exchange(failed_, true)) Log::Error("Cannot write {}: {}", file_, failure.what());
+            Fail(failure.what());
+        } catch (const std::bad_alloc&) {
+            // Under a memory limit. The lines are lost, as on a full disk, and this thread goes on.
+            Fail("there is not enough memory");
         }
+    }
+
+    void Fail(const char* reason) {
+        sink_.reset();
+        if (!std::exchange(failed_, true)) Log::Error("Cannot write {}: {}", file_, reason);
     }
 
     const std::string file_;

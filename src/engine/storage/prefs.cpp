@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr double kSecondsBetweenRetries = 2;
+/// Long enough for another program's short transaction, short enough for a quit that the desktop is waiting on.
+constexpr int kLastCommitLockWaitMilliseconds = 3000;
 
 template <class T>
 constexpr std::string_view kTypeName = std::is_same_v<T, std::int64_t> ? "a whole number"
@@ -64,6 +66,8 @@ struct Store {
     bool wantsSync = false;
     /// Set while writes are failing.
     std::optional<double> retryAt;
+    /// Why they fail, as the log has said.
+    std::string failure;
 };
 Static<Store> store;
 
@@ -136,13 +140,35 @@ void Prefs::Commit() {
     if (!sync && store->retryAt && Time::RealTime() < *store->retryAt) return;
     // Written even when nothing has changed, so that a store removed since the last write is made again before a sync.
     if (const auto failure = store->file->Write(store->values, store->changed)) {
-        if (!store->retryAt) Log::Error("Cannot write {}: {}. Playing on from memory", store->name, *failure);
+        if (!store->retryAt) {
+            Log::Error("Cannot write {}: {}. Playing on from memory", store->name, *failure);
+            store->failure = *failure;
+        }
         store->retryAt = Time::RealTime() + kSecondsBetweenRetries;
         return;
     }
     store->changed.clear();
     store->retryAt.reset();
     if (sync) store->file->Sync();
+}
+
+std::size_t Prefs::CommitLast() {
+    if (!store->file) return 0;
+    store->file->WaitForLocks(kLastCommitLockWaitMilliseconds);
+    // Tried however soon after a failure, as there is no later.
+    if (const auto failure = store->file->Write(store->values, store->changed)) {
+        const std::size_t unsaved = store->changed.size();
+        if (store->retryAt && *failure == store->failure) {
+            Log::Error("Cannot write {} at the quit either: {} changed values are not saved", store->name, unsaved);
+        } else {
+            Log::Error("Cannot write {}: {}. {} changed values are not saved", store->name, *failure, unsaved);
+        }
+        return unsaved;
+    }
+    store->changed.clear();
+    store->retryAt.reset();
+    store->file->Sync();
+    return 0;
 }
 
 }  // namespace engine

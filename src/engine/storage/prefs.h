@@ -32,6 +32,9 @@ private:
     friend class Application;
     static void Open(const std::string& file);
     static void Commit();
+    /// The quit's commit, synced, which waits a few seconds for a lock that another process holds. Returns how many
+    /// changed values it could not save, which it logs.
+    [[nodiscard]] static std::size_t CommitLast();
 };
 
 }  // namespace engine

@@ -152,10 +152,16 @@ void PrefsFile::Sync() {
     if (database_) sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
+void PrefsFile::WaitForLocks(int milliseconds) {
+    lockWaitMilliseconds_ = milliseconds;
+    if (database_) sqlite3_busy_timeout(database_.get(), milliseconds);
+}
+
 int PrefsFile::Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     database_.reset(opened);
+    if (opened && lockWaitMilliseconds_ > 0) sqlite3_busy_timeout(opened, lockWaitMilliseconds_);
     return result;
 }
 

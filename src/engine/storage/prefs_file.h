@@ -33,6 +33,8 @@ public:
     [[nodiscard]] std::optional<std::string> Write(const Values& values, const Keys& changed);
     /// Makes what has been written survive a power cut.
     void Sync();
+    /// From now on a write waits up to this long for a lock that another connection holds, where it would fail at once.
+    void WaitForLocks(int milliseconds);
 
 private:
     struct Closer {
@@ -72,6 +74,7 @@ private:
 
     std::string file_;
     std::unique_ptr<sqlite3, Closer> database_;
+    int lockWaitMilliseconds_ = 0;
     /// The file is there but could not be read, so the defaults in memory must never replace what it holds.
     bool unread_ = false;
     /// The file was made again, so all of memory is due.

@@ -1,0 +1,289 @@
+// The real program in a child process, ended by signals, limits and a display that goes away or never answers.
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/core/owned.h"
+#include "engine/storage/resources.h"
+#include "support/app_test.h"
+#include "support/child_process.h"
+
+namespace app {
+namespace {
+
+using support::ChildProcess;
+using testing::HasSubstr;
+
+/// The board that a quit keeps for the next launch, past the tutorial.
+constexpr const char* kUnfinishedLevel = "PrefKeyCurrentLevelData";
+constexpr const char* kHoldsABoard = R"({"hasData":true)";
+constexpr const char* kPastTheTutorial = "('PrefKeyIsFirstSession', 1), ('prefKeyBestLevelFinishID', 5)";
+/// Time enough for a start on a slow machine, or under a sanitizer.
+constexpr double kStartSeconds = 60;
+/// A quit is at once; this only tells one from a hang.
+constexpr double kQuitSeconds = 10;
+
+/// Closed when it goes.
+struct Descriptor {
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0) close(number);
+    }
+    int number;
+};
+
+class Quitting : public support::AppTest {
+protected:
+    /// A data folder of its own for each case of a table, by default with a player past the tutorial, whose unfinished
+    /// level is kept at a quit.
+    std::string NewFolder(std::string_view rows = kPastTheTutorial) {
+        const std::string folder = fmt::format("{}/run{}", dataFolder, ++runs_);
+        std::filesystem::create_directories(folder);
+        sqlite3* opened = nullptr;
+        sqlite3_open((folder + "/prefs.db").c_str(), &opened);
+        const engine::Owned<sqlite3, sqlite3_close> database(opened);
+        const std::string sql =
+            fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES {}", rows);
+        EXPECT_EQ(sqlite3_exec(opened, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        return folder;
+    }
+
+    /// The game without a display or a speaker.
+    static ChildProcess StartUnseen(const std::string& folder, const std::function<void()>& prepare = {}) {
+        return ChildProcess(ChildProcess::GameCommand(folder), [&] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            ToFile(STDERR_FILENO, folder + "/standard_error.txt");
+            if (prepare) prepare();
+        });
+    }
+
+    static void ToFile(int stream, const std::string& file) {
+        const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+        dup2(descriptor, stream);
+        close(descriptor);
+    }
+
+    static bool HasStartedALevel(const std::string& folder) {
+        return engine::ReadFile(folder + "/analytics.jsonl").value_or("").find(R"("event":"level_start")") !=
+               std::string::npos;
+    }
+
+    static bool AwaitLevel(ChildProcess& game, const std::string& folder) {
+        return support::AwaitTrue([&] { return HasStartedALevel(folder) || !game.IsRunning(); }, kStartSeconds) &&
+               game.IsRunning();
+    }
+
+    /// Read beside the running game; empty when it is not there.
+    static std::string Stored(const std::string& folder, const char* key) {
+        sqlite3* opened = nullptr;
+        sqlite3_open_v2((folder + "/prefs.db").c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+        const engine::Owned<sqlite3, sqlite3_close> database(opened);
+        sqlite3_stmt* prepared = nullptr;
+        sqlite3_prepare_v2(opened, "SELECT value FROM prefs WHERE key = ?", -1, &prepared, nullptr);
+        const engine::Owned<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+        sqlite3_bind_text(prepared, 1, key, -1, SQLITE_STATIC);
+        if (sqlite3_step(prepared) != SQLITE_ROW) return "";
+        return reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0));
+    }
+
+    static bool HoldsTheBoard(const std::string& folder) {
+        return Stored(folder, kUnfinishedLevel).starts_with(kHoldsABoard);
+    }
+
+    static std::string FileText(const std::string& file) { return engine::ReadFile(file).value_or(""); }
+
+private:
+    int runs_ = 0;
+};
+
+TEST_F(Quitting, TerminateInterruptAndHangUpSaveTheUnfinishedLevelAndExitZero) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder);
+        ASSERT_TRUE(AwaitLevel(game, folder)) << FileText(folder + "/standard_error.txt");
+        EXPECT_FALSE(HoldsTheBoard(folder));
+        game.Signal(signal);
+        EXPECT_EQ(game.End(kQuitSeconds), 0) << strsignal(signal);
+        EXPECT_TRUE(HoldsTheBoard(folder)) << strsignal(signal);
+    }
+}
+
+TEST_F(Quitting, AQuitSignalWhileTheDisplayNeverAnswersEndsAtOnce) {
+    // A display server's port that takes the connection and never speaks.
+    constexpr int kFirstDisplayPort = 6000;
+    const Descriptor listener{socket(AF_INET, SOCK_STREAM, 0)};
+    int display = 50;
+    for (sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};; ++display) {
+        ASSERT_LT(display, 100) << "no free port";
+        address.sin_port = htons(kFirstDisplayPort + display);
+        if (bind(listener.number, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+    }
+    ASSERT_EQ(listen(listener.number, 1), 0);
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        const std::string folder = NewFolder();
+        ChildProcess game(ChildProcess::GameCommand(folder), [display] {
+            setenv("DISPLAY", fmt::format("127.0.0.1:{}", display).c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+        });
+        pollfd waiting{.fd = listener.number, .events = POLLIN};
+        ASSERT_EQ(poll(&waiting, 1, static_cast<int>(kStartSeconds * 1000)), 1);
+        const Descriptor connection{accept(listener.number, nullptr, nullptr)};
+        // Long enough for the game to be waiting for the answer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(game.IsRunning());
+        game.Signal(signal);
+        EXPECT_EQ(game.End(kQuitSeconds), 0) << strsignal(signal);
+    }
+}
+
+TEST_F(Quitting, ALostDisplaySavesTheUnfinishedLevelAndSaysSoInTheLog) {
+    int ends[2] = {};
+    ASSERT_EQ(pipe(ends), 0);
+    ChildProcess server(
+        {"sh", "-c", fmt::format("exec Xvfb -displayfd {} -nolisten tcp -screen 0 270x480x24 2>/dev/null", ends[1])});
+    close(ends[1]);
+    std::string display = ":";
+    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+    close(ends[0]);
+    ASSERT_NE(display, ":") << "Xvfb does not start";
+
+    const std::string folder = NewFolder();
+    ChildProcess game(ChildProcess::GameCommand(folder), [&] {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        ToFile(STDERR_FILENO, "/dev/null");
+    });
+    ASSERT_TRUE(AwaitLevel(game, folder));
+    EXPECT_FALSE(HoldsTheBoard(folder));
+    server.Signal(SIGKILL);
+    EXPECT_EQ(game.End(kQuitSeconds), 1);
+    EXPECT_TRUE(HoldsTheBoard(folder));
+    EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(fmt::format(" E The display {} is lost", display)));
+}
+
+TEST_F(Quitting, AReaderThatHasGoneAwayCostsNeitherTheGameNorTheLogsLine) {
+    // Read at the first start, and logged as an error, which also goes to standard error.
+    const std::string folder = NewFolder("('PrefKeyIsMusicOn', 'loud')");
+    constexpr std::string_view kLine = R"(The stored PrefKeyIsMusicOn holds the text "loud")";
+
+    int ends[2] = {};
+    ASSERT_EQ(pipe(ends), 0);
+    ChildProcess game = StartUnseen(folder, [&ends] {
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+    });
+    close(ends[0]);
+    close(ends[1]);
+    const auto hasLogged = [&] { return FileText(folder + "/twinpath.log").find(kLine) != std::string::npos; };
+    ASSERT_TRUE(support::AwaitTrue([&] { return hasLogged() || !game.IsRunning(); }, kStartSeconds));
+    ASSERT_TRUE(hasLogged());
+    ASSERT_TRUE(game.IsRunning());
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.End(kQuitSeconds), 0);
+}
+
+TEST_F(Quitting, AFileSizeLimitIsMetAsAFullDisk) {
+    struct Case {
+        rlim_t kibibytes;
+        /// Below the size of the store's index, nothing can be saved.
+        int exitCode;
+    };
+    constexpr Case kCases[] = {{8, 1}, {20, 1}, {64, 0}};
+    for (const auto& [kibibytes, exitCode] : kCases) {
+        const std::string folder = NewFolder();
+        // On the usual sound driver, whose shared pool is larger than these.
+        ChildProcess game(ChildProcess::GameCommand(folder), [&folder, kibibytes] {
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            ToFile(STDERR_FILENO, folder + "/standard_error.txt");
+            const rlimit limit{kibibytes << 10, kibibytes << 10};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+        ASSERT_TRUE(AwaitLevel(game, folder)) << kibibytes << " KiB";
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.End(kQuitSeconds), exitCode) << kibibytes << " KiB";
+        if (exitCode != 0) {
+            EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("changed values are not saved"));
+        }
+    }
+}
+
+TEST_F(Quitting, AMemoryLimitEndsTheStartWithOneLineOrPlays) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer needs more address space than any of these limits";
+#endif
+    // From one that the game plays in down to those that refuse it threads or memory at different points.
+    constexpr rlim_t kKibibytes[] = {600'000, 350'000, 300'000, 250'000};
+    constexpr int kPlays = 0;
+    constexpr int kCannotRun = 1;
+    for (const rlim_t kibibytes : kKibibytes) {
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder, [kibibytes] {
+            const rlimit limit{kibibytes << 10, kibibytes << 10};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
+        const auto code = game.End(kQuitSeconds);
+        const std::string complaint = FileText(folder + "/standard_error.txt");
+        ASSERT_TRUE(code == kPlays || code == kCannotRun) << kibibytes << " KiB: " << code.value_or(-1) << complaint;
+        if (code == kCannotRun) {
+            const std::string last = complaint.substr(complaint.rfind('\n', complaint.size() - 2) + 1);
+            EXPECT_THAT(last, testing::StartsWith("twinpath: ")) << kibibytes << " KiB: " << complaint;
+        }
+        if (kibibytes == kKibibytes[0]) {
+            EXPECT_EQ(code, kPlays) << complaint;
+        }
+    }
+}
+
+TEST_F(Quitting, AQuitWaitsAFewSecondsForTheStoresLockAndSaysWhatItCouldNotSave) {
+    struct Case {
+        /// When the other program lets go of the lock, after the quit signal; never when empty.
+        std::optional<double> releasedAfter;
+        int exitCode;
+    };
+    const Case cases[] = {{1.0, 0}, {std::nullopt, 1}};
+    for (const auto& [releasedAfter, exitCode] : cases) {
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder);
+        ASSERT_TRUE(AwaitLevel(game, folder));
+        sqlite3* opened = nullptr;
+        sqlite3_open((folder + "/prefs.db").c_str(), &opened);
+        const engine::Owned<sqlite3, sqlite3_close> other(opened);
+        ASSERT_EQ(sqlite3_exec(opened, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+        game.Signal(SIGTERM);
+        if (releasedAfter) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(*releasedAfter));
+            sqlite3_exec(opened, "COMMIT", nullptr, nullptr, nullptr);
+        }
+        EXPECT_EQ(game.End(kQuitSeconds), exitCode);
+        sqlite3_exec(opened, "ROLLBACK", nullptr, nullptr, nullptr);
+        EXPECT_EQ(HoldsTheBoard(folder), exitCode == 0);
+        if (exitCode != 0) {
+            EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("changed values are not saved"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app
