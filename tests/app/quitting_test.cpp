@@ -53,7 +53,7 @@ protected:
     /// A data folder of its own for each case of a table, by default with a player past the tutorial, whose unfinished
     /// level is kept at a quit.
     std::string NewFolder(std::string_view rows = kPastTheTutorial) {
-        const std::string folder = fmt::format("{}/run{}", dataFolder, ++runs_);
+        std::string folder = fmt::format("{}/run{}", dataFolder, ++runs_);
         std::filesystem::create_directories(folder);
         sqlite3* opened = nullptr;
         sqlite3_open((folder + "/prefs.db").c_str(), &opened);
@@ -210,7 +210,9 @@ TEST_F(Quitting, AFileSizeLimitIsMetAsAFullDisk) {
         int exitCode;
     };
     constexpr Case kCases[] = {{8, 1}, {20, 1}, {64, 0}};
-    for (const auto& [kibibytes, exitCode] : kCases) {
+    for (const Case& each : kCases) {
+        const rlim_t kibibytes = each.kibibytes;
+        const int exitCode = each.exitCode;
         const std::string folder = NewFolder();
         // On the usual sound driver, whose shared pool is larger than these.
         ChildProcess game(ChildProcess::GameCommand(folder), [&folder, kibibytes] {

@@ -29,6 +29,7 @@ int InChild(const std::function<int()>& body) {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::function<void()>& prepare) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
     arguments.push_back(nullptr);
     id_ = fork();

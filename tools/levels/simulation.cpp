@@ -110,7 +110,7 @@ private:
     std::vector<rules::Placement> SpawnWave() {
         if (!rules::CountWavePair(waveSchedule_, waves_, Tiles())) return {};
         --waves_;
-        const auto wave = rules::DealWave(dealt_, grid_.EmptyCells(), random_.AsChance());
+        auto wave = rules::DealWave(dealt_, grid_.EmptyCells(), random_.AsChance());
         for (const auto [cell, picture] : wave) grid_.Set(cell, picture);
         return wave;
     }

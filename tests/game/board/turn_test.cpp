@@ -131,6 +131,7 @@ std::vector<int> TilesEachPicture(const std::vector<int>& pictures) {
     std::map<int, int> counts;
     for (const int picture : pictures) ++counts[picture];
     std::vector<int> tiles;
+    tiles.reserve(counts.size());
     for (const auto& [picture, count] : counts) tiles.push_back(count);
     std::ranges::sort(tiles, std::greater());
     return tiles;
@@ -165,7 +166,7 @@ TEST_F(Turn, TheGeneratorsPlayerMeetsTheBoardsShiftsAndWavesPairByPair) {
         std::string letters = std::accumulate(rows.begin(), rows.end(), std::string());
         std::erase_if(letters, [](char mark) { return mark == '.' || mark == '#'; });
         std::ranges::sort(letters);
-        const int pictures = static_cast<int>(std::ranges::unique(letters).begin() - letters.begin());
+        const int pictures = static_cast<int>(std::unique(letters.begin(), letters.end()) - letters.begin());
         StartLevel(kPlainLevel);
         if (waves) {
             // A challenge level is never resumed, so it deals its own pictures, as many as the drawing has.
