@@ -1,14 +1,20 @@
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "engine/core/strings.h"
 #include "engine/host/settings.h"
 #include "engine/net/asset_bundle.h"
+#include "engine/net/background_job.h"
 #include "engine/net/crypto.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/journal.h"
@@ -144,6 +150,35 @@ TEST_F(Web, ASilentServerTimesOutOrIsCancelled) {
     EXPECT_EQ(request.Response().error, "cancelled");
 
     EXPECT_THAT(Get(server.Url("/slow"), {.timeout = 0.05}).error, HasSubstr("Timeout"));
+}
+
+TEST_F(Web, AQuitDoesNotWaitForAJobThatItsCancellingCannotReach) {
+    // A read from a pipe that nobody writes to stands for one of a file on a mount that hangs.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    {
+        const BackgroundJob stuck([reader = ends[0]](const BackgroundJob::Cancelled&) {
+            char byte = 0;
+            std::ignore = read(reader, &byte, 1);
+            close(reader);
+        });
+    }
+    std::atomic<bool> quitEnded = false;
+    std::atomic<bool> released = false;
+    std::thread watchdog([&] {
+        constexpr auto kPatience = std::chrono::seconds(60);
+        for (const auto start = std::chrono::steady_clock::now();
+             !quitEnded && std::chrono::steady_clock::now() - start < kPatience;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        released = !quitEnded;
+        std::ignore = write(ends[1], "x", 1);
+    });
+    Quit();
+    quitEnded = true;
+    watchdog.join();
+    close(ends[1]);
+    EXPECT_FALSE(released) << "the quit waited until the job could end";
 }
 
 TEST_F(Web, NeitherABundlesNameNorItsEntriesReachOutsideTheCache) {

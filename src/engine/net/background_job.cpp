@@ -1,5 +1,6 @@
 #include "engine/net/background_job.h"
 
+#include <chrono>
 #include <list>
 #include <thread>
 
@@ -8,17 +9,29 @@
 namespace engine {
 namespace {
 
+/// How long the end of the application waits for a cancelled job. A transfer sees its cancelling within a fraction of
+/// a second; a read that no cancelling reaches, such as one of a file on a mount that hangs, is left to end by itself.
+constexpr std::chrono::seconds kLongestWaitForCancelled{3};
+constexpr std::chrono::milliseconds kWaitStep{10};
+
 struct RunningJob {
+    // The thread holds the flags itself, as it may outlive this.
     RunningJob(std::shared_ptr<BackgroundJob::Flags> jobFlags,
                std::function<void(const BackgroundJob::Cancelled&)> work)
-        : flags(std::move(jobFlags)), thread([this, work = std::move(work)] {
+        : flags(std::move(jobFlags)), thread([flags = flags, work = std::move(work)] {
               work(flags->cancelled);
               flags->done = true;
           }) {}
 
     ~RunningJob() {
         flags->cancelled = true;
-        thread.join();
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForCancelled;
+        while (!flags->done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kWaitStep);
+        if (flags->done) {
+            thread.join();
+        } else {
+            thread.detach();
+        }
     }
 
     const std::shared_ptr<BackgroundJob::Flags> flags;

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Work on a thread of its own, which the main thread polls and never waits for. Dropping the job cancels it; the
-/// thread winds down by itself, at the latest when the application ends.
+/// Work on a thread of its own, which the main thread polls and never waits for. Dropping the job cancels it, and the
+/// thread winds down by itself. The end of the application waits a few seconds for the threads still running, and no
+/// longer: one stuck where its cancelling cannot reach it never holds a quit.
 class BackgroundJob {
 public:
     using Cancelled = std::atomic<bool>;
