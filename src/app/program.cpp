@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <new>
@@ -109,6 +110,52 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
     return config;
 }
 
+/// The first folder or link on the way to `folder`, links followed, that another user could change: one that another
+/// user owns (the superuser aside), or a folder that every user may write to without the sticky bit that /tmp has.
+/// Such a user could otherwise swap it, while the game runs, for a way to a folder of theirs. None when the way is
+/// sound, or cannot be followed; the lock then says why.
+std::optional<std::string> FindForeignStep(const std::string& folder) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40;  // As the kernel follows.
+    std::error_code error;
+    const fs::path start = fs::absolute(folder, error);
+    if (error) return std::nullopt;
+    std::deque<std::string> steps;
+    for (const fs::path& step : start.relative_path()) steps.push_back(step.string());
+    const auto isForeign = [](const struct stat& status) { return status.st_uid != geteuid() && status.st_uid != 0; };
+    fs::path reached = "/";
+    int links = 0;
+    while (!steps.empty()) {
+        const std::string step = std::move(steps.front());
+        steps.pop_front();
+        if (step.empty() || step == ".") continue;
+        if (step == "..") {
+            reached = reached.parent_path();
+            continue;
+        }
+        struct stat status {};
+        if (stat(reached.c_str(), &status) != 0) return std::nullopt;
+        if (isForeign(status)) return fmt::format("{} belongs to another user", reached.string());
+        if ((status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0) {
+            return fmt::format("every user may write to {}", reached.string());
+        }
+        const fs::path next = reached / step;
+        if (lstat(next.c_str(), &status) != 0) return std::nullopt;
+        if (!S_ISLNK(status.st_mode)) {
+            reached = next;
+            continue;
+        }
+        if (isForeign(status)) return fmt::format("the link {} belongs to another user", next.string());
+        const fs::path target = fs::read_symlink(next, error);
+        if (error || ++links > kMostLinks) return std::nullopt;
+        if (target.is_absolute()) reached = "/";
+        std::vector<std::string> inner;
+        for (const fs::path& part : target.relative_path()) inner.push_back(part.string());
+        steps.insert(steps.begin(), inner.begin(), inner.end());
+    }
+    return std::nullopt;
+}
+
 /// The refusal of a data folder that is not the player's alone, or whose path is too long for the store; made first
 /// when it is missing. Another user who may write there could put links in place of the game's files, which the game
 /// would then write through, and the store's files that a run by another user leaves there refuse every later write.
@@ -124,6 +171,12 @@ std::optional<std::string> FindUnsafeDataFolder(const std::string& folder) {
     if ((status.st_mode & S_IWOTH) != 0) {
         return fmt::format("every user may write to the data folder {}; make it yours alone with chmod 700 {}", folder,
                            folder);
+    }
+    if (const auto step = FindForeignStep(folder)) {
+        return fmt::format(
+            "the way to the data folder {} is not yours alone: {}; use a folder of your own with "
+            "--data-dir DIR",
+            folder, *step);
     }
     // SQLite opens no file whose full path, links followed, is over 512 bytes: the store, with its name and the
     // endings of the files beside it, would never keep anything. The bound leaves room for those names.

@@ -191,15 +191,31 @@ TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBef
         {"open to all, as /tmp is", dataFolder + "/sticky", 01777, "chmod 700"},
         {"open to all but unreadable", dataFolder + "/blind", 0333, "every user may write"},
         {"a long path", deep, 0700, "use a shorter one"},
+        // Whoever may write there could swap the folder, while the game runs, for a link to one of their own.
+        {"in a folder open to all", dataFolder + "/open/mine", 0700, "every user may write to " + dataFolder + "/open"},
     };
-    // Only the superuser can give a folder away.
+    // Only the superuser can give a folder or link away.
     constexpr uid_t kAnotherUser = 54'321;
-    if (geteuid() == 0) cases.push_back({"another user's", dataFolder + "/theirs", 0755, "belongs to another user"});
+    if (geteuid() == 0) {
+        cases.push_back({"another user's", dataFolder + "/theirs", 0755, "belongs to another user"});
+        cases.push_back({"through another user's link", dataFolder + "/link", 0700, "the link"});
+        cases.push_back({"in another user's folder", dataFolder + "/lent/mine", 0700, "lent belongs to another user"});
+    }
     for (const auto& [what, folder, mode, named] : cases) {
+        const std::string_view kind = what;
+        if (kind == "through another user's link") {
+            std::filesystem::create_directories(dataFolder + "/mine");
+            std::filesystem::create_directory_symlink(dataFolder + "/mine", folder);
+            ASSERT_EQ(lchown(folder.c_str(), kAnotherUser, -1), 0);
+        }
         std::filesystem::create_directories(folder);
         chmod(folder.c_str(), mode);
-        if (std::string_view(what) == "another user's") {
+        if (kind == "another user's") {
             ASSERT_EQ(chown(folder.c_str(), kAnotherUser, -1), 0);
+        }
+        if (kind == "in a folder open to all") chmod((dataFolder + "/open").c_str(), 0777);
+        if (kind == "in another user's folder") {
+            ASSERT_EQ(chown((dataFolder + "/lent").c_str(), kAnotherUser, -1), 0);
         }
         EXPECT_EQ(Run({"--data-dir", folder}), 2) << what;
         EXPECT_THAT(complaint, HasSubstr(named)) << what;
@@ -221,6 +237,9 @@ TEST_F(Program, ANewDataFolderIsTheOwnersAloneWhateverTheUmask) {
     struct stat status {};
     ASSERT_EQ(stat(folder.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0700);
+    // Others may not write above it either, or they could swap it away.
+    ASSERT_EQ(stat((dataFolder + "/new").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0);
 }
 
 TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -185,8 +186,21 @@ bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
     fs::path path = fs::path(folder).lexically_normal();
     if (!path.has_filename()) path = path.parent_path();
     if (path.empty() || fs::is_directory(path, error)) return true;
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    // Those above are made as the umask gives, but never open to others' writes, which could swap the folder away.
+    constexpr mode_t kOthersMayRead = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
+    std::vector<fs::path> missing;
+    for (fs::path above = path.parent_path(); !above.empty(); above = above.parent_path()) {
+        if (fs::exists(above, error) || error) break;
+        missing.push_back(above);
+        if (above == above.parent_path()) break;
+    }
     if (error) return false;
+    for (auto above = missing.rbegin(); above != missing.rend(); ++above) {
+        if (mkdir(above->c_str(), kOthersMayRead) != 0 && errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return false;
+        }
+    }
     if (mkdir(path.c_str(), kOwnerAlone) != 0) {
         const int failure = errno;
         if (failure == EEXIST && fs::is_directory(path, error)) return true;
