@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/storage/journal.h"
@@ -11,11 +10,13 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/rotating_file.h"
 #include "support/app_test.h"
+#include "support/child_process.h"
 #include "support/special_files.h"
 
 namespace {
 
 using namespace engine;
+using support::InChild;
 
 class DataFileTest : public support::AppTest {
 protected:
@@ -103,8 +104,7 @@ TEST_F(DataFileTest, WhatTheGameMakesIsTheOwnersAloneWhateverTheUmaskAndWhatIsTh
         const std::string folder = fmt::format("{}/made{:o}/data", dataFolder, mask);
         std::filesystem::create_directories(std::filesystem::path(folder).parent_path());
         // The umask belongs to the whole process, so it is changed in a child.
-        const pid_t child = fork();
-        if (child == 0) {
+        const int exitCode = InChild([&] {
             umask(mask);
             std::error_code error;
             MakePrivateFolder(folder, error);
@@ -116,13 +116,11 @@ TEST_F(DataFileTest, WhatTheGameMakesIsTheOwnersAloneWhateverTheUmaskAndWhatIsTh
             const bool written = !store.Write({{"coins", std::int64_t{7}}}, {"coins"});
             // The write-ahead log and its index are there while the store is open.
             for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
-                if (ModeOf(folder + "/" + name) != 0600) _exit(2);
+                if (ModeOf(folder + "/" + name) != 0600) return 2;
             }
-            _exit(written ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << std::oct << mask;
+            return written ? 0 : 1;
+        });
+        EXPECT_EQ(exitCode, 0) << std::oct << mask;
         EXPECT_EQ(ModeOf(folder), 0700) << std::oct << mask;
         EXPECT_EQ(ModeOf(folder + "/cache"), 0700) << std::oct << mask;
         for (const char* name : {"cache/pack.zip", "twinpath.log", "analytics.jsonl", "prefs.db"}) {

@@ -15,10 +15,12 @@
 #include "engine/storage/resources.h"
 #include "engine/storage/rotating_file.h"
 #include "support/app_test.h"
+#include "support/child_process.h"
 
 namespace {
 
 using namespace engine;
+using support::InChild;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -406,20 +408,17 @@ TEST_F(StorageTest, ARotatingFileKeepsAsManyOlderFilesAsItIsToldAndTheNewestLine
 }
 
 TEST_F(StorageTest, ARotatingFileOnAFullDiskFailsEachWriteAndLosesNoOlderFile) {
-    const pid_t child = fork();
-    if (child == 0) {
-        RotatingLog log(dataFolder, 2);
-        for (const char* line : {"a", "b", "c"}) log.Write(line);
-        int written = 0;
-        {
-            const FullDisk full;
-            for (const char* line : {"d", "e", "f", "g", "h"}) written += log.Write(line) ? 1 : 0;
-        }
-        _exit(written == 0 && log.Write("z") ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    EXPECT_EQ(InChild([&] {
+                  RotatingLog log(dataFolder, 2);
+                  for (const char* line : {"a", "b", "c"}) log.Write(line);
+                  int written = 0;
+                  {
+                      const FullDisk full;
+                      for (const char* line : {"d", "e", "f", "g", "h"}) written += log.Write(line) ? 1 : 0;
+                  }
+                  return written == 0 && log.Write("z") ? 0 : 1;
+              }),
+              0);
     // One rotation made room for the first line; the rest found the file empty and rotated nothing away.
     EXPECT_EQ(RotatingLog(dataFolder, 2).Files(), (std::vector<std::string>{"z\n", "c\n", "b\n"}));
 }
