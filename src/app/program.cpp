@@ -12,6 +12,8 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +56,22 @@ void KeepStandardStreamsOpen() {
 void IgnoreSignalsOfFailedWrites() {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+/// Under a limit on its address space, the game's threads share one heap: each heap of its own would reserve 64 MiB of
+/// it, which a dozen threads turn into more than 600 MiB of room that is never used. One heap, the game needs about
+/// 260 MiB at most. Below the least here, the sound and JSON libraries that it uses can crash or abort when they run
+/// out rather than fail, so the game does not start. None when the game may start; must come before the first thread.
+std::optional<std::string> FitAddressSpaceLimit() {
+    constexpr rlim_t kLeastMebibytes = 384;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+    mallopt(M_ARENA_MAX, 1);
+    if (limit.rlim_cur >= kLeastMebibytes << 20) return std::nullopt;
+    return fmt::format(
+        "there is not enough memory to run: the address space is limited to {} MiB, and the game needs "
+        "at least {} MiB",
+        limit.rlim_cur >> 20, kLeastMebibytes);
 }
 
 int Refuse(ExitCode code, std::string_view reason) {
@@ -206,6 +224,7 @@ int PrintVersion(const ApplicationConfig& config) {
 }
 
 int Play(const CommandLine& line, ApplicationConfig config) {
+    if (const auto tooSmall = FitAddressSpaceLimit()) return Refuse(kCannotRun, *tooSmall);
     if (const auto unsafe = FindUnsafeDataFolder(line.dataFolder)) return Refuse(kBadInput, *unsafe);
     const DataFolderLock lock(line.dataFolder);
     if (lock.IsHeldByAnother()) {

@@ -234,11 +234,14 @@ TEST_F(Quitting, AMemoryLimitEndsTheStartWithOneLineOrPlays) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "a sanitizer needs more address space than any of these limits";
 #endif
-    // From one that the game plays in down to those that refuse it threads or memory at different points.
-    constexpr rlim_t kKibibytes[] = {600'000, 350'000, 300'000, 250'000};
-    constexpr int kPlays = 0;
-    constexpr int kCannotRun = 1;
-    for (const rlim_t kibibytes : kKibibytes) {
+    struct Case {
+        rlim_t kibibytes;
+        bool plays;
+    };
+    // Where the game plays, just above the least that it asks for, and below it, where the libraries it uses would
+    // crash or abort as they ran out: one at a start of a few hundred kilobytes, another at the sound's start.
+    constexpr Case kCases[] = {{600'000, true}, {400'000, true}, {380'000, false}, {310'000, false}, {200'000, false}};
+    for (const auto [kibibytes, plays] : kCases) {
         const std::string folder = NewFolder();
         ChildProcess game = StartUnseen(folder, [kibibytes] {
             const rlimit limit{kibibytes << 10, kibibytes << 10};
@@ -247,13 +250,13 @@ TEST_F(Quitting, AMemoryLimitEndsTheStartWithOneLineOrPlays) {
         if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
         const auto code = game.End(kQuitSeconds);
         const std::string complaint = FileText(folder + "/standard_error.txt");
-        ASSERT_TRUE(code == kPlays || code == kCannotRun) << kibibytes << " KiB: " << code.value_or(-1) << complaint;
-        if (code == kCannotRun) {
-            const std::string last = complaint.substr(complaint.rfind('\n', complaint.size() - 2) + 1);
-            EXPECT_THAT(last, testing::StartsWith("twinpath: ")) << kibibytes << " KiB: " << complaint;
-        }
-        if (kibibytes == kKibibytes[0]) {
-            EXPECT_EQ(code, kPlays) << complaint;
+        if (plays) {
+            EXPECT_EQ(code, 0) << kibibytes << " KiB: " << complaint;
+        } else {
+            EXPECT_EQ(code, 1) << kibibytes << " KiB: " << complaint;
+            EXPECT_THAT(complaint, testing::StartsWith("twinpath: there is not enough memory to run: the address space "
+                                                       "is limited to"))
+                << kibibytes << " KiB";
         }
     }
 }
