@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,15 +59,26 @@ void IgnoreSignalsOfFailedWrites() {
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-/// Under a limit on its address space, the game's threads share one heap: each heap of its own would reserve 64 MiB of
-/// it, which a dozen threads turn into more than 600 MiB of room that is never used. One heap, the game needs about
-/// 260 MiB at most. Below the least here, the sound and JSON libraries that it uses can crash or abort when they run
-/// out rather than fail, so the game does not start. None when the game may start; must come before the first thread.
+/// Under a limit on its address space, the game's threads share one heap and take stacks of the usual 8 MiB at most:
+/// each heap of its own would reserve 64 MiB of it, which a dozen threads turn into more than 600 MiB of room that is
+/// never used, and a larger limit on the stack would size each thread's stack by it. So, the game needs about 260 MiB.
+/// Below the least here, the sound and JSON libraries that it uses can crash or abort when they run out rather than
+/// fail, so the game does not start. None when the game may start; must come before the first thread.
 std::optional<std::string> FitAddressSpaceLimit() {
     constexpr rlim_t kLeastMebibytes = 384;
+    constexpr std::size_t kLargestStackBytes = 8 << 20;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
     mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) == 0) {
+        std::size_t stackBytes = 0;
+        pthread_attr_getstacksize(&attributes, &stackBytes);
+        if (stackBytes > kLargestStackBytes && pthread_attr_setstacksize(&attributes, kLargestStackBytes) == 0) {
+            pthread_setattr_default_np(&attributes);
+        }
+        pthread_attr_destroy(&attributes);
+    }
     if (limit.rlim_cur >= kLeastMebibytes << 20) return std::nullopt;
     return fmt::format(
         "there is not enough memory to run: the address space is limited to {} MiB, and the game needs "

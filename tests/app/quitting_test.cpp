@@ -237,20 +237,26 @@ TEST_F(Quitting, AMemoryLimitEndsTheStartWithOneLineOrPlays) {
     struct Case {
         rlim_t kibibytes;
         bool plays;
+        rlim_t stackKibibytes = 8 << 10;
     };
-    // Where the game plays, just above the least that it asks for, and below it, where the libraries it uses would
-    // crash or abort as they ran out: one at a start of a few hundred kilobytes, another at the sound's start.
-    constexpr Case kCases[] = {{600'000, true}, {400'000, true}, {380'000, false}, {310'000, false}, {200'000, false}};
-    for (const auto [kibibytes, plays] : kCases) {
+    // Where the game plays, just above the least that it asks for, also with a large limit on the stack, and below it,
+    // where the libraries it uses would crash or abort as they ran out: one at a start of a few hundred kilobytes,
+    // another at the sound's start.
+    constexpr Case kCases[] = {{600'000, true},  {400'000, true},  {400'000, true, 64 << 10},
+                               {380'000, false}, {310'000, false}, {200'000, false}};
+    for (const Case& each : kCases) {
+        const rlim_t kibibytes = each.kibibytes;
         const std::string folder = NewFolder();
-        ChildProcess game = StartUnseen(folder, [kibibytes] {
-            const rlimit limit{kibibytes << 10, kibibytes << 10};
+        ChildProcess game = StartUnseen(folder, [&each] {
+            const rlimit stack{each.stackKibibytes << 10, each.stackKibibytes << 10};
+            setrlimit(RLIMIT_STACK, &stack);
+            const rlimit limit{each.kibibytes << 10, each.kibibytes << 10};
             setrlimit(RLIMIT_AS, &limit);
         });
         if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
         const auto code = game.End(kQuitSeconds);
         const std::string complaint = FileText(folder + "/standard_error.txt");
-        if (plays) {
+        if (each.plays) {
             EXPECT_EQ(code, 0) << kibibytes << " KiB: " << complaint;
         } else {
             EXPECT_EQ(code, 1) << kibibytes << " KiB: " << complaint;
