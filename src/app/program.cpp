@@ -12,11 +12,14 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "app/command_line.h"
 #include "app/configuration.h"
@@ -69,6 +72,7 @@ std::optional<std::string> FitAddressSpaceLimit() {
     constexpr std::size_t kLargestStackBytes = 8 << 20;
     rlimit limit{};
     if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+#ifdef __GLIBC__
     mallopt(M_ARENA_MAX, 1);
     pthread_attr_t attributes;
     if (pthread_getattr_default_np(&attributes) == 0) {
@@ -79,6 +83,7 @@ std::optional<std::string> FitAddressSpaceLimit() {
         }
         pthread_attr_destroy(&attributes);
     }
+#endif
     if (limit.rlim_cur >= kLeastMebibytes << 20) return std::nullopt;
     return fmt::format(
         "there is not enough memory to run: the address space is limited to {} MiB, and the game needs "

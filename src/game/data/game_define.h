@@ -30,7 +30,8 @@ struct GameDefine {
     static constexpr float CHALLENGE_TIME = 172800;
     static constexpr int SPIN_DAILY_COUNT = 2;
 
-    /// The prices by the names that the shop and the offer are known by; each reads the booster table.
+    /// The prices under their long-standing names. Each reads the booster table, where the shop and the offer read
+    /// them.
     static constexpr int HINT_PRICE = FactsOf(InGameBoostType::Hint).price;
     static constexpr int SHUFFLE_PRICE = FactsOf(InGameBoostType::Shuffle).price;
     static constexpr int MAGIC_PRICE = FactsOf(InGameBoostType::Magic).price;
