@@ -4,17 +4,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
-#include <cstring>
-#include <deque>
 #include <filesystem>
-#include <memory>
 #include <new>
 #include <system_error>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -23,14 +19,13 @@
 
 #include "app/command_line.h"
 #include "app/configuration.h"
-#include "app/data_folder_lock.h"
 #include "app/settings_check.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
 #include "engine/host/settings.h"
 #include "engine/host/window_host.h"
 #include "engine/render/sprite.h"
-#include "engine/storage/data_files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 
 namespace app {
@@ -145,94 +140,6 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
     return config;
 }
 
-/// The first folder or link on the way to `folder`, links followed, that another user could change: one that another
-/// user owns (the superuser aside), or a folder that every user may write to without the sticky bit that /tmp has.
-/// Such a user could otherwise swap it, while the game runs, for a way to a folder of theirs. None when the way is
-/// sound, or cannot be followed; the lock then says why.
-std::optional<std::string> FindForeignStep(const std::string& folder) {
-    namespace fs = std::filesystem;
-    constexpr int kMostLinks = 40;  // As the kernel follows.
-    std::error_code error;
-    const fs::path start = fs::absolute(folder, error);
-    if (error) return std::nullopt;
-    std::deque<std::string> steps;
-    for (const fs::path& step : start.relative_path()) steps.push_back(step.string());
-    const auto isForeign = [](const struct stat& status) { return status.st_uid != geteuid() && status.st_uid != 0; };
-    fs::path reached = "/";
-    int links = 0;
-    while (!steps.empty()) {
-        const std::string step = std::move(steps.front());
-        steps.pop_front();
-        if (step.empty() || step == ".") continue;
-        if (step == "..") {
-            reached = reached.parent_path();
-            continue;
-        }
-        struct stat status {};
-        if (stat(reached.c_str(), &status) != 0) return std::nullopt;
-        if (isForeign(status)) return fmt::format("{} belongs to another user", reached.string());
-        if ((status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0) {
-            return fmt::format("every user may write to {}", reached.string());
-        }
-        const fs::path next = reached / step;
-        if (lstat(next.c_str(), &status) != 0) return std::nullopt;
-        if (!S_ISLNK(status.st_mode)) {
-            reached = next;
-            continue;
-        }
-        if (isForeign(status)) return fmt::format("the link {} belongs to another user", next.string());
-        const fs::path target = fs::read_symlink(next, error);
-        if (error || ++links > kMostLinks) return std::nullopt;
-        if (target.is_absolute()) reached = "/";
-        std::vector<std::string> inner;
-        for (const fs::path& part : target.relative_path()) inner.push_back(part.string());
-        steps.insert(steps.begin(), inner.begin(), inner.end());
-    }
-    return std::nullopt;
-}
-
-/// The refusal of a data folder that is not the player's alone, or whose path is too long for the store; made first
-/// when it is missing. Another user who may write there could put links in place of the game's files, which the game
-/// would then write through, and the store's files that a run by another user leaves there refuse every later write.
-std::optional<std::string> FindUnsafeDataFolder(const std::string& folder) {
-    std::error_code error;
-    if (!MakePrivateFolder(folder, error)) return std::nullopt;  // The lock says why.
-    struct stat status {};
-    if (stat(folder.c_str(), &status) != 0) return std::nullopt;
-    if (status.st_uid != geteuid()) {
-        return fmt::format("the data folder {} belongs to another user; use a folder of your own with --data-dir DIR",
-                           folder);
-    }
-    if ((status.st_mode & S_IWOTH) != 0) {
-        return fmt::format("every user may write to the data folder {}; make it yours alone with chmod 700 {}", folder,
-                           folder);
-    }
-    if (const auto step = FindForeignStep(folder)) {
-        return fmt::format(
-            "the way to the data folder {} is not yours alone: {}; use a folder of your own with "
-            "--data-dir DIR",
-            folder, *step);
-    }
-    // SQLite opens no file whose full path, links followed, is over 512 bytes: the store, with its name and the
-    // endings of the files beside it, would never keep anything. The bound leaves room for those names.
-    constexpr std::size_t kLongestPath = 480;
-    const std::unique_ptr<char, decltype(&std::free)> real(realpath(folder.c_str(), nullptr), std::free);
-    if (const std::size_t length = real ? std::strlen(real.get()) : 0; length > kLongestPath) {
-        return fmt::format(
-            "the path of the data folder is {} characters long, and the store can be kept under one of at most {}; "
-            "use a shorter one with --data-dir DIR",
-            length, kLongestPath);
-    }
-    return std::nullopt;
-}
-
-/// The log and the store cannot live in a FIFO, socket, device or folder, and opening one could wait for ever.
-std::optional<std::string> FindUnusableDataFile(const std::string& folder) {
-    const auto special = FindSpecialFile(DataFiles(folder));
-    if (!special) return std::nullopt;
-    return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file, special->kind);
-}
-
 int PrintVersion(const ApplicationConfig& config) {
     for (const std::string& patch : config.settings) Settings::Patch(patch);
     fmt::print("twinpath {}\n", Application::Version());
@@ -242,17 +149,15 @@ int PrintVersion(const ApplicationConfig& config) {
 
 int Play(const CommandLine& line, ApplicationConfig config) {
     if (const auto tooSmall = FitAddressSpaceLimit()) return Refuse(kCannotRun, *tooSmall);
-    if (const auto unsafe = FindUnsafeDataFolder(line.dataFolder)) return Refuse(kBadInput, *unsafe);
-    const DataFolderLock lock(line.dataFolder);
-    if (lock.IsHeldByAnother()) {
-        return Refuse(kCannotRun, fmt::format("the game is already running with the data folder {}", line.dataFolder));
+    // Before anything in it is opened: another user who may write there, or swap the way to it, could put links in
+    // place of the game's files for it to write through, and the store's files that a run by another user leaves
+    // there refuse every later write.
+    DataFolder::Refusal refusal;
+    config.data = DataFolder::Open(line.dataFolder, refusal);
+    if (!config.data) {
+        return Refuse(refusal.kind == DataFolder::Refusal::Kind::Unsafe ? kBadInput : kCannotRun, refusal.reason);
     }
-    if (!lock.Failure().empty()) {
-        return Refuse(kCannotRun, fmt::format("cannot lock the data folder {} ({}), which keeps a second copy of the "
-                                              "game out of it; it must be a folder that you may read and write",
-                                              line.dataFolder, lock.Failure()));
-    }
-    if (const auto unusable = FindUnusableDataFile(line.dataFolder)) return Refuse(kCannotRun, *unusable);
+    if (const auto unusable = config.data->FindUnusableFile()) return Refuse(kCannotRun, *unusable);
     std::string reason;
     const auto host = WindowHost::Open(
         {.title = "Twinpath", .desktopName = "twinpath", .size = line.size, .seed = line.seed}, reason);

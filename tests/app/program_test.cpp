@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include "app/command_line.h"
-#include "app/data_folder_lock.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 #include "support/app_test.h"
 #include "support/child_process.h"
@@ -224,6 +224,105 @@ TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBef
     }
 }
 
+/// A way of `components` folders of 100 characters under `parent`, made in steps through links so that no name that a
+/// call is given comes near PATH_MAX; the short name of its end.
+std::string MakeLongWay(const std::string& parent, int components) {
+    constexpr int kComponentsPerLink = 20;
+    const std::string component(100, 'd');
+    std::string shortName = parent;
+    for (int made = 0, link = 0; made < components; made += kComponentsPerLink, ++link) {
+        std::string relative;
+        for (int step = 0; step < std::min(kComponentsPerLink, components - made); ++step) relative += component + "/";
+        const std::string target = fmt::format("{}/{}", shortName, relative);
+        std::filesystem::create_directories(target);
+        const std::string name = fmt::format("{}/short{}", parent, link);
+        std::filesystem::create_directory_symlink(target, name);
+        shortName = name;
+    }
+    return shortName;
+}
+
+TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMade) {
+    struct Case {
+        const char* what;
+        std::string folder;
+        std::string complaint;
+        /// The deepest folder that exists on the way, which must be left as it was.
+        std::string untouched;
+    };
+    // Over PATH_MAX, links followed, which resolving the name whole cannot do.
+    constexpr int kPastPathMax = 45;
+    const std::string longWay = MakeLongWay(dataFolder, kPastPathMax);
+    std::filesystem::create_directory_symlink(dataFolder + "/loop2", dataFolder + "/loop1");
+    std::filesystem::create_directory_symlink(dataFolder + "/loop1", dataFolder + "/loop2");
+    std::filesystem::create_directories(dataFolder + "/open");
+    chmod((dataFolder + "/open").c_str(), 0777);
+    std::vector<Case> cases{
+        {"far past PATH_MAX", longWay + "/new/data", "characters long", longWay},
+        {"a loop of links", dataFolder + "/loop1/data", "Too many levels of symbolic links", dataFolder},
+        {"a plain file on the way", File("plain", "") + "/data", "Not a directory", dataFolder},
+        {"missing, in a folder open to all", dataFolder + "/open/new/data", "every user may write to",
+         dataFolder + "/open"},
+    };
+    constexpr uid_t kAnotherUser = 54'321;
+    if (geteuid() == 0) {
+        std::filesystem::create_directories(longWay + "/theirs");
+        ASSERT_EQ(chown((longWay + "/theirs").c_str(), kAnotherUser, -1), 0);
+        cases.push_back({"another user's folder far past PATH_MAX", longWay + "/theirs/data",
+                         "theirs belongs to another user", longWay + "/theirs"});
+        std::filesystem::create_directories(dataFolder + "/target");
+        std::filesystem::create_directory_symlink(dataFolder + "/target", dataFolder + "/lent");
+        ASSERT_EQ(lchown((dataFolder + "/lent").c_str(), kAnotherUser, -1), 0);
+        cases.push_back({"missing, through another user's link", dataFolder + "/lent/new/data", "the link",
+                         dataFolder + "/target"});
+    }
+    for (const auto& [what, folder, named, untouched] : cases) {
+        const auto before = std::distance(std::filesystem::directory_iterator(untouched), {});
+        EXPECT_EQ(Run({"--data-dir", folder}), 2) << what;
+        EXPECT_THAT(complaint, HasSubstr(named)) << what;
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(untouched), {}), before) << what;
+    }
+    // A folder on the way that the player may not look into, as the superuser alone can try.
+    if (geteuid() != 0) return;
+    std::filesystem::create_directories(dataFolder + "/closed/mine");
+    chmod(dataFolder.c_str(), 0711);
+    chmod((dataFolder + "/closed").c_str(), 0700);
+    const std::string folder = dataFolder + "/closed/mine/data";
+    EXPECT_EQ(InChild([&] {
+                  dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+                  if (setgid(kAnotherUser) != 0 || setuid(kAnotherUser) != 0) return -1;
+                  return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str()});
+              }),
+              2);
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder + "/closed/mine"));
+    chmod(dataFolder.c_str(), 0700);
+}
+
+TEST_F(Program, ARelativeDataFolderIsMadeAsAnyOther) {
+    for (const char* folder : {"rel", "./dotted", "slashed/", "two/parts"}) {
+        // The current folder belongs to the whole process.
+        EXPECT_EQ(InChild([&] {
+                      if (chdir(dataFolder.c_str()) != 0) return -1;
+                      setenv("SDL_VIDEODRIVER", "none", 1);
+                      int ends[2];
+                      if (pipe(ends) != 0) return -1;
+                      dup2(ends[1], STDERR_FILENO);
+                      const int code = RunProgram(std::array{"twinpath", "--data-dir", folder});
+                      // Without a video driver the start ends, once the folder is made and locked, where the window
+                      // would open.
+                      std::string said(1024, '\0');
+                      said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+                      return code == 1 && said.starts_with("twinpath: cannot open a window") ? 0 : 1;
+                  }),
+                  0)
+            << folder;
+        struct stat status {};
+        ASSERT_EQ(stat((dataFolder + "/" + folder).c_str(), &status), 0) << folder;
+        EXPECT_EQ(status.st_mode & 07777, 0700) << folder;
+    }
+}
+
 TEST_F(Program, ANewDataFolderIsTheOwnersAloneWhateverTheUmask) {
     const std::string folder = dataFolder + "/new/data";
     // Without a video driver the start ends, once the folder is made, where the window would open.
@@ -272,7 +371,9 @@ TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {
-    const DataFolderLock first(dataFolder);
+    engine::DataFolder::Refusal refusal;
+    const auto first = engine::DataFolder::Open(dataFolder, refusal);
+    ASSERT_TRUE(first) << refusal.reason;
     EXPECT_EQ(Run({"--data-dir", dataFolder}), 1);
     EXPECT_THAT(complaint, HasSubstr("already running"));
 }
@@ -288,7 +389,8 @@ TEST_F(Program, RunsUntilItIsAskedToTerminate) {
         std::raise(SIGTERM);
     });
     EXPECT_EQ(Run({"--data-dir", dataFolder, "--size", "270x480", "--seed", "3"}), 0) << complaint;
-    EXPECT_FALSE(DataFolderLock(dataFolder).IsHeldByAnother());
+    engine::DataFolder::Refusal refusal;
+    EXPECT_TRUE(engine::DataFolder::Open(dataFolder, refusal)) << refusal.reason;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/storage/data_folder.h"
 #include "engine/storage/journal.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/prefs_file.h"

@@ -200,6 +200,20 @@ TEST_F(Web, NeitherABundlesNameNorItsEntriesReachOutsideTheCache) {
     EXPECT_EQ(cached, names.size());
 }
 
+TEST_F(Web, APackFetchedOnceAnotherFolderHasTheDataFoldersNameIsNotCachedThere) {
+    server.Serve("/pack", {MakeZip({{"a.txt", "a"}})});
+    const std::string aside = dataFolder + ".aside";
+    std::filesystem::rename(dataFolder, aside);
+    std::filesystem::create_directories(dataFolder);
+    const BundleRequest request(server.Url("/pack"), "late");
+    ASSERT_TRUE(WaitForThreads([&] { return request.IsDone(); }));
+    EXPECT_TRUE(request.Bundle());
+    EXPECT_FALSE(std::filesystem::exists(dataFolder + "/cache"));
+    EXPECT_EQ(CountLogged("Cannot cache a bundle: the data folder " + dataFolder + " was moved or replaced"), 1);
+    Quit();
+    std::filesystem::remove_all(aside);
+}
+
 TEST_F(Web, ACleanUpOfTheCacheKeepsTheNamedBundlesAndThoseBeingFetched) {
     const auto cached = [this] {
         std::set<std::string> stems;

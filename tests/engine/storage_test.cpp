@@ -4,14 +4,19 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/owned.h"
+#include "engine/net/asset_bundle.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/journal.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/prefs.h"
+#include "engine/storage/prefs_file.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/rotating_file.h"
 #include "support/app_test.h"
@@ -203,6 +208,75 @@ TEST_F(StorageTest, AStoreReplacedOrRemovedWhileTheGameRunsIsFollowedAndKeepsWha
         EXPECT_EQ(Prefs::GetInt("stars"), 3);
         EXPECT_EQ(Prefs::GetInt("coins"), upheaval.rows[1] == "coins=50" ? 50 : 2);
     }
+}
+
+TEST_F(StorageTest, ADataFolderMovedAsideOrRemovedWhileTheGameRunsIsNeverWrittenIntoOnceASecondCopyHasTheName) {
+    const std::string aside = dataFolder + ".aside";
+    const std::pair<const char*, std::function<void()>> upheavals[] = {
+        {"moved aside", [&] { std::filesystem::rename(dataFolder, aside); }},
+        {"removed", [&] { std::filesystem::remove_all(dataFolder); }},
+    };
+    for (const auto& [what, upheaval] : upheavals) {
+        SCOPED_TRACE(what);
+        Quit();
+        host.log.clear();
+        std::filesystem::remove_all(aside);
+        std::filesystem::create_directories(dataFolder);
+        Relaunch();
+        Prefs::SetInt("coins", 1);
+        Step();
+        // A journal makes its file with its first line, which comes only after the upheaval.
+        Journal journal(dataFolder + "/analytics.jsonl", Journal::kDefaultMaxBytes, Application::Data());
+        upheaval();
+        {
+            // The second copy starts on the old name, and plays on after the first has quit.
+            DataFolder::Refusal refusal;
+            const auto second = DataFolder::Open(dataFolder, refusal);
+            ASSERT_TRUE(second) << refusal.reason;
+            PrefsFile store(second->FileOf(kStoreFileName), second);
+            EXPECT_EQ(store.Write({{"coins", std::int64_t{99}}}, {"coins"}), std::nullopt);
+            journal.Append("{}");
+            journal.Flush();
+            // A pack of the second copy's, which the first's clean-up of the cache must not see.
+            const std::string pack = dataFolder + "/cache/pack-" + std::string(32, 'a') + ".zip";
+            ASSERT_TRUE(WriteFile(pack, "pack"));
+            BundleRequest::RemoveCachedBundlesBut({});
+            EXPECT_TRUE(std::filesystem::exists(pack));
+            Prefs::SetInt("coins", 5);
+            Step();
+            Prefs::SetInt("coins", 6);
+            Quit();
+            EXPECT_EQ(store.Write({{"coins", std::int64_t{99}}, {"stars", std::int64_t{3}}}, {"stars"}), std::nullopt);
+        }
+        EXPECT_EQ(CountLogged("Cannot write " + dataFolder + "/prefs.db: the data folder " + dataFolder +
+                              " was moved or replaced while the game ran"),
+                  1);
+        EXPECT_EQ(CountLogged("1 changed values are not saved"), 1);
+        EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=99", "stars=3"}));
+        for (const char* made : {"twinpath.log", "analytics.jsonl"}) {
+            EXPECT_FALSE(std::filesystem::exists(dataFolder + "/" + made)) << made;
+        }
+        EXPECT_EQ(CountLogged("Cannot write " + dataFolder + "/analytics.jsonl: the data folder"), 1);
+        if (std::filesystem::exists(aside)) {
+            EXPECT_EQ(Contents(aside + "/prefs.db"), std::vector<std::string>({"ok", "coins=1"}));
+        }
+    }
+    std::filesystem::remove_all(aside);
+}
+
+TEST_F(StorageTest, ARelativeDataFolderRemovedWhileTheGameRunsIsMadeAgain) {
+    // The current folder belongs to the whole process.
+    EXPECT_EQ(InChild([this] {
+                  if (chdir(dataFolder.c_str()) != 0) return -1;
+                  DataFolder::Refusal refusal;
+                  const auto folder = DataFolder::Open("rel", refusal);
+                  if (!folder) return 1;
+                  std::filesystem::remove_all("rel");
+                  if (!folder->Reclaim()) return 2;
+                  struct stat status {};
+                  return stat("rel", &status) == 0 && (status.st_mode & 07777) == 0700 && folder->IsHeld() ? 0 : 3;
+              }),
+              0);
 }
 
 TEST_F(StorageTest, AStoreReplacedJustBeforeTheEndIsLeftWhole) {

@@ -48,12 +48,12 @@ void Log::Write(LogLevel level, std::string_view whole) {
     }
 }
 
-void Log::Open(const std::string& file, Host& host) {
+void Log::Open(const std::string& file, Host& host, std::shared_ptr<DataFolder> folder) {
     const std::lock_guard lock(sinks.mutex);
     sinks.host = &host;
     try {
-        sinks.file =
-            std::make_unique<spdlog::logger>("", std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept));
+        sinks.file = std::make_unique<spdlog::logger>(
+            "", std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept, std::move(folder)));
         sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         // A log that cannot be written has nowhere to say so.
         sinks.file->set_error_handler([](const std::string&) {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -8,6 +9,8 @@
 #include <fmt/core.h>
 
 namespace engine {
+
+class DataFolder;
 
 enum class LogLevel { Info, Warning, Error };
 
@@ -44,7 +47,8 @@ public:
 
 private:
     friend class Application;
-    static void Open(const std::string& file, class Host& host);
+    /// `folder`, when given, is the data folder that holds `file`, in which alone the file is made or rotated.
+    static void Open(const std::string& file, class Host& host, std::shared_ptr<DataFolder> folder = {});
     static void Flush();
     static void Close();
 

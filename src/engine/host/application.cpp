@@ -17,7 +17,7 @@
 #include "engine/render/frame.h"
 #include "engine/scene/main_thread.h"
 #include "engine/scene/world.h"
-#include "engine/storage/data_files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
 #include "engine/time/tween.h"
@@ -73,13 +73,19 @@ Application::Application(Host& host, ApplicationConfig config)
     state_->display = host.Display();
     state_->lastFrameTime = Time::RealTime();
 
-    std::error_code ignored;  // The log and the store each say so when the folder cannot be written.
-    MakePrivateFolder(DataFolder(), ignored);
-    Log::Open(fmt::format("{}/{}", DataFolder(), kLogFileName), host);
+    if (!state_->config.data) {
+        // The program opens it before the window; a test's run opens its own, and goes on by the name without it, as
+        // the log and the store each say when the folder cannot be written.
+        engine::DataFolder::Refusal ignored;
+        state_->config.data = engine::DataFolder::Open(DataFolder(), ignored);
+        std::error_code unmade;
+        if (!state_->config.data) MakePrivateFolder(DataFolder(), unmade);
+    }
+    Log::Open(fmt::format("{}/{}", DataFolder(), kLogFileName), host, state_->config.data);
     for (const std::string& patch : state_->config.settings) {
         if (std::string reason; !Settings::Patch(patch, &reason)) Log::Error("Settings ignored: {}", reason);
     }
-    Prefs::Open(fmt::format("{}/{}", DataFolder(), kStoreFileName));
+    Prefs::Open(fmt::format("{}/{}", DataFolder(), kStoreFileName), state_->config.data);
 
     World& world = World::Current();
     world.SetScenes(std::move(state_->config.scenes));
@@ -234,6 +240,10 @@ std::string Application::Identifier() {
 
 const std::string& Application::DataFolder() {
     return running->state_->config.dataFolder;
+}
+
+std::shared_ptr<engine::DataFolder> Application::Data() {
+    return running ? running->state_->config.data : nullptr;
 }
 
 const std::string& Application::AssetFolder() {

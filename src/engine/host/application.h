@@ -11,10 +11,13 @@
 
 namespace engine {
 
+class DataFolder;
 class Host;
 
 struct ApplicationConfig {
     std::string dataFolder;
+    /// The data folder, checked and locked; when there is none, the application opens it.
+    std::shared_ptr<DataFolder> data;
     std::string assetFolder;
     /// JSON objects, each a merge patch over those before it.
     std::vector<std::string> settings;
@@ -52,6 +55,9 @@ public:
     [[nodiscard]] static std::string Version();
     [[nodiscard]] static std::string Identifier();
     [[nodiscard]] static const std::string& DataFolder();
+    /// The data folder that the run holds, which everything asks before it makes a file there; null when it could not
+    /// be held.
+    [[nodiscard]] static std::shared_ptr<engine::DataFolder> Data();
     [[nodiscard]] static const std::string& AssetFolder();
 
     [[nodiscard]] static bool IsPaused();

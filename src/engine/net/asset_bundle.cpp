@@ -22,6 +22,7 @@
 #include "engine/host/application.h"
 #include "engine/net/crypto.h"
 #include "engine/net/web_request.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
@@ -33,7 +34,6 @@ constexpr WebOptions kDownloadOptions{.timeout = 60, .maxBytes = AssetBundle::kM
 constexpr std::size_t kReadableNameLength = 64;
 constexpr std::size_t kChunkBytes = 16 * 1024;
 constexpr std::string_view kBundleExtension = ".zip";
-constexpr std::string_view kDraftExtension = ".new";
 
 /// The cache files that requests are getting, which a clean-up leaves alone. Requests end on their own threads.
 struct Fetching {
@@ -109,7 +109,7 @@ BundleRequest::Result Unpacked(std::string_view zip) {
     return result;
 }
 
-BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cacheFile,
+BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cacheFile, DataFolder* folder,
                              const BackgroundJob::Cancelled& cancelled) {
     if (const auto cached = ReadFile(cacheFile)) {
         if (auto result = Unpacked(*cached); result.bundle) return result;
@@ -117,7 +117,11 @@ BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cac
     const WebResponse response = transfer.Run(cancelled);
     if (!response.Succeeded()) return {.error = response.error};
     auto result = Unpacked(response.body);
-    if (std::string reason; result.bundle && !WriteFile(cacheFile, response.body, &reason)) {
+    if (!result.bundle) return result;
+    // The cache is made only in the data folder that the game holds, never in another put under its name.
+    if (folder && !folder->Reclaim()) {
+        Log::Warning("Cannot cache a bundle: {}", folder->Loss());
+    } else if (std::string reason; !WriteFile(cacheFile, response.body, &reason)) {
         Log::Warning("Cannot cache a bundle: {}", reason);
     }
     return result;
@@ -157,8 +161,9 @@ const std::string* AssetBundle::FindText(std::string_view name) const {
 
 BundleRequest::BundleRequest(std::string url, std::string_view cacheName)
     : job_([result = result_, transfer = WebTransfer(std::move(url), kDownloadOptions),
-            cacheFile = StartFetching(CacheFileOf(cacheName))](const BackgroundJob::Cancelled& cancelled) {
-          *result = Obtain(transfer, cacheFile, cancelled);
+            cacheFile = StartFetching(CacheFileOf(cacheName)),
+            folder = Application::Data()](const BackgroundJob::Cancelled& cancelled) {
+          *result = Obtain(transfer, cacheFile, folder.get(), cancelled);
           EndFetching(cacheFile);
       }) {}
 
@@ -169,6 +174,8 @@ void BundleRequest::RemoveCachedBundlesBut(const std::vector<std::string>& keptN
         const std::scoped_lock lock(fetching.mutex);
         for (const std::string& file : fetching.files) kept.insert(std::filesystem::path(file).filename().string());
     }
+    // Nor in another folder put under the data folder's name, such as a second copy's.
+    if (const auto folder = Application::Data(); folder && !folder->IsHeld()) return;
     // Only the folder itself, never one that a link leads to: the files there are not the game's to remove.
     const std::string cache = Application::DataFolder() + "/cache";
     const int descriptor = open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -187,7 +194,7 @@ void BundleRequest::RemoveCachedBundlesBut(const std::vector<std::string>& keptN
         // A draft that a crash has left is removed with its bundle.
         const std::string name = entry->d_name;
         std::string_view bundle = name;
-        if (bundle.ends_with(kDraftExtension)) bundle.remove_suffix(kDraftExtension.size());
+        if (bundle.ends_with(kDraftEnding)) bundle.remove_suffix(kDraftEnding.size());
         struct stat status {};
         if (IsCacheFileName(bundle) && !kept.contains(std::string(bundle)) &&
             fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)) {

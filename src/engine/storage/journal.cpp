@@ -20,7 +20,8 @@ constexpr std::size_t kOlderFilesKept = 2;
 
 class Journal::Writer {
 public:
-    Writer(std::string file, std::size_t maxBytes) : file_(std::move(file)), maxBytes_(maxBytes) {}
+    Writer(std::string file, std::size_t maxBytes, std::shared_ptr<DataFolder> folder)
+        : file_(std::move(file)), maxBytes_(maxBytes), folder_(std::move(folder)) {}
 
     void Append(std::string line) {
         const std::scoped_lock lock(mutex_);
@@ -50,7 +51,7 @@ private:
     void Write(const std::vector<std::string>& lines) {
         try {
             if (!sink_) {
-                sink_.emplace(file_, maxBytes_, kOlderFilesKept).set_pattern("%v");
+                sink_.emplace(file_, maxBytes_, kOlderFilesKept, folder_).set_pattern("%v");
                 if (sink_->EndedInMidLine()) sink_->log({{}, spdlog::level::info, ""});
             }
             for (const std::string& line : lines) sink_->log({{}, spdlog::level::info, line});
@@ -70,6 +71,7 @@ private:
 
     const std::string file_;
     const std::size_t maxBytes_;
+    const std::shared_ptr<DataFolder> folder_;
     // The writing thread's alone.
     std::optional<RotatingFile> sink_;
     bool failed_ = false;
@@ -82,8 +84,8 @@ private:
     std::jthread thread_{[this](const std::stop_token& stop) { Run(stop); }};
 };
 
-Journal::Journal(std::string file, std::size_t maxBytes)
-    : writer_(std::make_unique<Writer>(std::move(file), maxBytes)) {}
+Journal::Journal(std::string file, std::size_t maxBytes, std::shared_ptr<DataFolder> folder)
+    : writer_(std::make_unique<Writer>(std::move(file), maxBytes, std::move(folder))) {}
 
 Journal::~Journal() = default;
 

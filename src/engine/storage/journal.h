@@ -6,13 +6,17 @@
 
 namespace engine {
 
+class DataFolder;
+
 /// Appends lines to a file from a thread of its own, so that a slow disk never stalls a frame. The file is made with
 /// the first line and rotates at a bounded size. The first failure is logged; lines that cannot be written are lost.
 class Journal {
 public:
     static constexpr std::size_t kDefaultMaxBytes = 4 * 1024 * 1024;
 
-    explicit Journal(std::string file, std::size_t maxBytes = kDefaultMaxBytes);
+    /// `folder`, when given, is the data folder that holds `file`, in which alone the file is made.
+    explicit Journal(std::string file, std::size_t maxBytes = kDefaultMaxBytes,
+                     std::shared_ptr<DataFolder> folder = {});
     /// Writes what is still waiting.
     ~Journal();
 

@@ -129,9 +129,9 @@ void Prefs::Flush() {
     store->wantsSync = true;
 }
 
-void Prefs::Open(const std::string& file) {
+void Prefs::Open(const std::string& file, std::shared_ptr<DataFolder> folder) {
     store->name = file;
-    store->values = store->file.emplace(file).Load();
+    store->values = store->file.emplace(file, std::move(folder)).Load();
 }
 
 void Prefs::Commit() {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class DataFolder;
 
 /// The key-value store, prefs.db. Reads come from memory; a frame's writes reach the file as one transaction, so they
 /// are whole or absent after a crash. A key that is missing or holds another type reads as the fallback, and a stored
@@ -30,7 +33,8 @@ public:
 
 private:
     friend class Application;
-    static void Open(const std::string& file);
+    /// `folder`, when given, is the data folder that holds `file`, which is asked before the file is made again.
+    static void Open(const std::string& file, std::shared_ptr<DataFolder> folder = {});
     static void Commit();
     /// The quit's commit, synced, which waits a few seconds for a lock that another process holds. Returns how many
     /// changed values it could not save, which it logs.

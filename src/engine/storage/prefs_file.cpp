@@ -11,7 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
-#include "engine/storage/data_files.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
@@ -81,7 +81,7 @@ void PrefsFile::Closer::operator()(sqlite3* database) const {
 
 PrefsFile::Values PrefsFile::Load() {
     // SQLite would wait for ever on a FIFO, so nothing but a plain file is opened.
-    if (const auto special = FindSpecialFile(StoreFiles(file_))) {
+    if (const auto special = FindFileInTheWay(StoreFiles(file_))) {
         Log::Error("{} is {}, not a plain file, so the game plays from memory", special->file, special->kind);
         unread_ = true;
         return {};
@@ -114,10 +114,12 @@ std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& ch
     // One look at the name for each commit that writes, which costs a frame nothing.
     if (const Standing standing = Look(); standing != Standing::Same) FollowTheName(standing);
     if (changed.empty() && !wholeDue_) return std::nullopt;
+    // Never into another folder put under the data folder's name, such as a second copy's.
+    if (folder_ && !folder_->Loss().empty()) return folder_->Loss();
 
     int result = SQLITE_OK;
     if (!database_) {
-        if (const auto special = FindSpecialFile(StoreFiles(file_))) {
+        if (const auto special = FindFileInTheWay(StoreFiles(file_))) {
             return fmt::format("{} is {}, not a plain file", std::filesystem::path(special->file).filename().string(),
                                special->kind);
         }
@@ -286,6 +288,11 @@ std::optional<PrefsFile::Identity> PrefsFile::IdentityOf(const std::string& path
 
 PrefsFile::Standing PrefsFile::Look() const {
     struct stat status {};
+    if (folder_ && !folder_->IsHeld()) {
+        if (!folder_->Loss().empty()) return Standing::FolderLost;
+        const bool gone = stat(folder_->Name().c_str(), &status) != 0 && errno == ENOENT;
+        return gone ? Standing::FolderRemoved : Standing::FolderLost;
+    }
     if (stat(file_.c_str(), &status) == 0) {
         const Identity now{.device = status.st_dev, .inode = status.st_ino};
         return !opened_ || now == *opened_ ? Standing::Same : Standing::Replaced;
@@ -299,6 +306,10 @@ PrefsFile::Standing PrefsFile::Look() const {
 
 void PrefsFile::FollowTheName(Standing standing) {
     Close();
+    // A folder that is missing is made again only where its way is still sound, and locked again; one that is there
+    // but not the held one is lost, and the writing says why.
+    const bool isFolder = standing == Standing::FolderRemoved || standing == Standing::FolderLost;
+    if (isFolder && folder_ && !folder_->Reclaim()) return;
     if (standing == Standing::Replaced) {
         // What a person put under the name is kept, and the game's later writes go on top of it.
         opened_ = IdentityOf(file_);
@@ -318,7 +329,7 @@ void PrefsFile::FollowTheName(Standing standing) {
     }
     opened_.reset();
     std::error_code ignored;  // The writing says so when the folder cannot be made.
-    MakePrivateFolder(std::filesystem::path(file_).parent_path().string(), ignored);
+    if (!folder_) MakePrivateFolder(std::filesystem::path(file_).parent_path().string(), ignored);
 }
 
 int PrefsFile::CheckWhatWasPutThere() {

@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace engine {
 
+class DataFolder;
+
 /// The SQLite file behind `Prefs`.
 class PrefsFile {
 public:
@@ -19,7 +21,10 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
-    explicit PrefsFile(std::string file) : file_(std::move(file)) {}
+    /// `folder`, when given, is the data folder that holds `file`: the file is never made again in another folder put
+    /// under its name.
+    explicit PrefsFile(std::string file, std::shared_ptr<DataFolder> folder = {})
+        : file_(std::move(file)), folder_(std::move(folder)) {}
     PrefsFile(const PrefsFile&) = delete;
     PrefsFile& operator=(const PrefsFile&) = delete;
     ~PrefsFile() { Close(); }
@@ -29,7 +34,8 @@ public:
     /// Writes the `changed` keys as one transaction, deleting those that `values` lacks. Returns why it failed.
     ///
     /// It first looks whether the file under the name is still the one it has open. One put in its place is written
-    /// on top of; when the file or its folder has gone, they are made again and all of `values` is written.
+    /// on top of; when the file or its folder has gone, they are made again and all of `values` is written. Once the
+    /// data folder under the name is another than the one it held, nothing more is written.
     [[nodiscard]] std::optional<std::string> Write(const Values& values, const Keys& changed);
     /// Makes what has been written survive a power cut.
     void Sync();
@@ -47,7 +53,7 @@ private:
         bool operator==(const Identity&) const = default;
     };
     /// What is under the name now, beside what the connection has open.
-    enum class Standing { Same, Replaced, Removed, FolderRemoved };
+    enum class Standing { Same, Replaced, Removed, FolderRemoved, FolderLost };
 
     /// These return SQLite's result code.
     int Open(const std::string& name, int flags);
@@ -73,6 +79,7 @@ private:
     void SetAside(int result);
 
     std::string file_;
+    std::shared_ptr<DataFolder> folder_;
     std::unique_ptr<sqlite3, Closer> database_;
     int lockWaitMilliseconds_ = 0;
     /// The file is there but could not be read, so the defaults in memory must never replace what it holds.

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
+#include "engine/storage/data_folder.h"
 
 namespace engine {
 namespace {
@@ -102,9 +103,10 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
 
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {
     std::error_code error;
-    MakePrivateFolder(fs::path(file).parent_path().string(), error);
+    const std::string folder = fs::path(file).parent_path().string();
+    MakePrivateFolder(folder, error);
 
-    const std::string draft = file + ".new";
+    const std::string draft = file + std::string(kDraftEnding);
     std::string why;
     constexpr int kNewDraft = O_WRONLY | O_CREAT | O_EXCL;
     File stream = OpenFile(draft, kNewDraft, "wb", why);
@@ -178,37 +180,6 @@ int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
     if (made) fchmod(descriptor, kOwnerAlone);
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     return descriptor;
-}
-
-bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
-    constexpr mode_t kOwnerAlone = S_IRWXU;
-    error.clear();
-    fs::path path = fs::path(folder).lexically_normal();
-    if (!path.has_filename()) path = path.parent_path();
-    if (path.empty() || fs::is_directory(path, error)) return true;
-    // Those above are made as the umask gives, but never open to others' writes, which could swap the folder away.
-    constexpr mode_t kOthersMayRead = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
-    std::vector<fs::path> missing;
-    for (fs::path above = path.parent_path(); !above.empty(); above = above.parent_path()) {
-        if (fs::exists(above, error) || error) break;
-        missing.push_back(above);
-        if (above == above.parent_path()) break;
-    }
-    if (error) return false;
-    for (auto above = missing.rbegin(); above != missing.rend(); ++above) {
-        if (mkdir(above->c_str(), kOthersMayRead) != 0 && errno != EEXIST) {
-            error.assign(errno, std::generic_category());
-            return false;
-        }
-    }
-    if (mkdir(path.c_str(), kOwnerAlone) != 0) {
-        const int failure = errno;
-        if (failure == EEXIST && fs::is_directory(path, error)) return true;
-        error.assign(failure == EEXIST ? ENOTDIR : failure, std::generic_category());
-        return false;
-    }
-    chmod(path.c_str(), kOwnerAlone);
-    return true;
 }
 
 std::string KindOfSpecialFile(const std::string& file) {

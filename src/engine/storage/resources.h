@@ -36,10 +36,6 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
 /// umask; one already there keeps its mode. The descriptor, or -1 with `reason`; errno then tells why, and is ENOENT
 /// for a name with nothing under it.
 [[nodiscard]] int OpenPlainFile(const std::string& file, int flags, std::string& reason);
-/// Makes `folder` when it is missing, as the owner's alone (0700) whatever the umask; missing folders above it are
-/// made as the umask gives, but never writable by others. A folder already there keeps its mode. False, with `error`,
-/// when it cannot be made.
-bool MakePrivateFolder(const std::string& folder, std::error_code& error);
 /// "a FIFO", "a socket", "a device" or "a folder" when that is what the name holds; empty for a plain file or none.
 [[nodiscard]] std::string KindOfSpecialFile(const std::string& file);
 

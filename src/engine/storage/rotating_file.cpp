@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
 
-RotatingFile::RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept)
-    : file_(std::move(file)), maxBytes_(maxBytes), olderFilesKept_(olderFilesKept) {
+RotatingFile::RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept,
+                           std::shared_ptr<DataFolder> folder)
+    : file_(std::move(file)), maxBytes_(maxBytes), olderFilesKept_(olderFilesKept), folder_(std::move(folder)) {
     Open(false);
 }
 
@@ -43,6 +45,7 @@ void RotatingFile::flush_() {
 }
 
 void RotatingFile::Open(bool truncate) {
+    if (folder_ && !folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
     const int flags = O_CREAT | O_APPEND | (truncate ? O_TRUNC : 0);
     std::string reason;
     // Read too, for the last byte; a file that only may be written is written all the same.
@@ -69,6 +72,7 @@ void RotatingFile::Close() {
 void RotatingFile::Rotate() {
     using Names = spdlog::sinks::rotating_file_sink_st;
     Close();
+    if (folder_ && !folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
     std::error_code error;
     for (std::size_t older = olderFilesKept_; older > 0; --older) {
         const std::string from = Names::calc_filename(file_, older - 1);

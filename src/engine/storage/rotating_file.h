@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <spdlog/details/null_mutex.h>
@@ -9,12 +10,17 @@
 
 namespace engine {
 
+class DataFolder;
+
 /// A log's file, which rotates at a bounded size into name.1.ext, name.2.ext and so on, as spdlog's rotating sink does.
 /// It opens the file without blocking and takes nothing but a plain file, so that a FIFO, socket, device or folder
 /// under the name fails at once instead of holding the thread that writes. Failures throw spdlog::spdlog_ex.
 class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
-    RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept);
+    /// `folder`, when given, is the data folder that holds `file`: the file is made or renamed only while the name
+    /// still leads to that folder, never in another put in its place.
+    RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept,
+                 std::shared_ptr<DataFolder> folder = {});
     RotatingFile(const RotatingFile&) = delete;
     RotatingFile& operator=(const RotatingFile&) = delete;
     ~RotatingFile() override;
@@ -35,6 +41,7 @@ private:
     const std::string file_;
     const std::size_t maxBytes_;
     const std::size_t olderFilesKept_;
+    const std::shared_ptr<DataFolder> folder_;
     std::FILE* stream_ = nullptr;
     std::size_t bytes_ = 0;
     bool endedInMidLine_ = false;

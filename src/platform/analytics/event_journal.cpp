@@ -23,7 +23,8 @@ Json Entry(std::string_view kind, const std::string& text) {
 }  // namespace
 
 EventJournal::EventJournal(std::string_view fileName)
-    : journal_(fmt::format("{}/{}", Application::DataFolder(), fileName)) {}
+    : journal_(fmt::format("{}/{}", Application::DataFolder(), fileName), Journal::kDefaultMaxBytes,
+               Application::Data()) {}
 
 void EventJournal::Write(std::string_view kind, const std::string& name, const AnalyticsParameters& parameters) {
     Json entry = Entry(kind, name);

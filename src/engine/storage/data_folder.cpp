@@ -1,0 +1,416 @@
+#include "engine/storage/data_folder.h"
+
+#include <cerrno>
+#include <climits>
+#include <deque>
+#include <utility>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/storage/resources.h"
+
+namespace engine {
+namespace {
+
+/// As many as the kernel follows.
+constexpr int kMostLinks = 40;
+/// SQLite opens no file whose full path, links followed, is over 512 bytes: the store, with its name and the endings of
+/// the files beside it, would never keep anything. The bound leaves room for those names.
+constexpr std::size_t kLongestPath = 480;
+constexpr mode_t kOwnerAlone = S_IRWXU;
+/// The folders made above a new one: as the umask gives, but never open to others' writes, which could swap it away.
+constexpr mode_t kOthersMayRead = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
+constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+constexpr mode_t kPermissions = 07777;
+
+/// An open file descriptor, closed with it.
+class Descriptor {
+public:
+    Descriptor() = default;
+    explicit Descriptor(int value) : value_(value) {}
+    Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        std::swap(value_, other.value_);
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (value_ >= 0) close(value_);
+    }
+
+    [[nodiscard]] int Get() const { return value_; }
+    int Release() { return std::exchange(value_, -1); }
+    explicit operator bool() const { return value_ >= 0; }
+
+private:
+    int value_ = -1;
+};
+
+std::string Reason(int error) {
+    return std::generic_category().message(error);
+}
+
+std::deque<std::string> PartsOf(std::string_view path) {
+    std::deque<std::string> parts;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+bool IsForeign(const struct stat& status) {
+    return status.st_uid != geteuid() && status.st_uid != 0;
+}
+
+/// Whose checks a way passes.
+enum class Checks {
+    /// Any way that can be followed.
+    None,
+    /// No folder or link on it that another user could change.
+    Owners,
+};
+
+/// The way to a folder, links followed, as far as it exists.
+struct Way {
+    /// The deepest folder of it that exists, open as a path.
+    Descriptor deepest;
+    /// Its full path, links followed.
+    std::string reached;
+    /// The folders below it still to be made, in order.
+    std::vector<std::string> missing;
+    /// Why the way may not be taken: a step that another user could change; or, with `error`, the step that could not
+    /// be looked at.
+    std::string refusal;
+    int error = 0;
+
+    [[nodiscard]] std::string FullPath() const {
+        std::string path = reached == "/" ? "" : reached;
+        for (const std::string& name : missing) path += "/" + name;
+        return path.empty() ? "/" : path;
+    }
+};
+
+/// The folders reached, from the root.
+struct Reached {
+    std::vector<Descriptor> folders;
+    std::vector<std::string> names;
+
+    [[nodiscard]] std::string Path() const {
+        std::string path;
+        for (const std::string& name : names) path += "/" + name;
+        return path.empty() ? "/" : path;
+    }
+    [[nodiscard]] std::string PathOf(const std::string& step) const {
+        return names.empty() ? "/" + step : Path() + "/" + step;
+    }
+    void Pop() {
+        folders.pop_back();
+        names.pop_back();
+    }
+};
+
+Way Fail(Way way, int error, std::string step) {
+    way.error = error;
+    way.refusal = std::move(step);
+    return way;
+}
+
+/// Why another user could change the folder that `status` describes; empty when none can.
+std::string FindForeignFolder(const struct stat& status, const std::string& path) {
+    if (IsForeign(status)) return fmt::format("{} belongs to another user", path);
+    if ((status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0) {
+        return fmt::format("every user may write to {}", path);
+    }
+    return {};
+}
+
+/// Follows the way to `folder` one step at a time from the root, each step opened relative to the one before it and
+/// never through a link that has not been looked at. A step that cannot be looked at ends the way with its error;
+/// none is ever taken to be sound.
+Way FollowWay(const std::string& folder, Checks checks) {
+    Way way;
+    std::deque<std::string> steps;
+    if (!folder.starts_with('/')) {
+        std::string current(PATH_MAX, '\0');
+        if (!getcwd(current.data(), current.size())) {
+            const int error = errno;
+            return Fail(std::move(way), error, "the current folder");
+        }
+        steps = PartsOf(current.c_str());
+    }
+    for (std::string& part : PartsOf(folder)) steps.push_back(std::move(part));
+
+    Reached reached;
+    reached.folders.emplace_back(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!reached.folders.back()) {
+        const int error = errno;
+        return Fail(std::move(way), error, "/");
+    }
+    int links = 0;
+    while (!steps.empty()) {
+        const std::string step = std::move(steps.front());
+        steps.pop_front();
+        if (step == ".") continue;
+        if (!way.missing.empty()) {
+            if (step != "..") {
+                way.missing.push_back(step);
+            } else {
+                way.missing.pop_back();
+            }
+            continue;
+        }
+        if (step == "..") {
+            if (!reached.names.empty()) reached.Pop();
+            continue;
+        }
+        const int here = reached.folders.back().Get();
+        struct stat status {};
+        if (fstat(here, &status) != 0) {
+            const int error = errno;
+            return Fail(std::move(way), error, reached.Path());
+        }
+        if (checks == Checks::Owners) {
+            if (std::string foreign = FindForeignFolder(status, reached.Path()); !foreign.empty()) {
+                way.refusal = std::move(foreign);
+                return way;
+            }
+        }
+        const std::string next = reached.PathOf(step);
+        Descriptor opened(openat(here, step.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (!opened && errno == ENOENT) {
+            way.missing.push_back(step);
+            continue;
+        }
+        if (!opened || fstat(opened.Get(), &status) != 0) {
+            const int error = errno;
+            return Fail(std::move(way), error, next);
+        }
+        if (S_ISDIR(status.st_mode)) {
+            reached.folders.push_back(std::move(opened));
+            reached.names.push_back(step);
+            continue;
+        }
+        if (!S_ISLNK(status.st_mode)) return Fail(std::move(way), ENOTDIR, next);
+        if (checks == Checks::Owners && IsForeign(status)) {
+            way.refusal = fmt::format("the link {} belongs to another user", next);
+            return way;
+        }
+        if (++links > kMostLinks) return Fail(std::move(way), ELOOP, next);
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlinkat(opened.Get(), "", target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
+            const int error = length < 0 ? errno : ENOENT;
+            return Fail(std::move(way), error, next);
+        }
+        target.resize(length);
+        if (target.starts_with('/')) {
+            reached.folders.resize(1);
+            reached.names.clear();
+        }
+        std::deque<std::string> inner = PartsOf(target);
+        steps.insert(steps.begin(), inner.begin(), inner.end());
+    }
+    way.reached = reached.Path();
+    way.deepest = std::move(reached.folders.back());
+    return way;
+}
+
+/// Sets the mode of the folder open as a path. fchmod needs it open for reading, which a umask that takes the owner's
+/// reading away forbids; the link that the system keeps to the descriptor leads to the same folder.
+bool SetMode(const Descriptor& folder, mode_t mode) {
+    if (const Descriptor readable(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); readable) {
+        return fchmod(readable.Get(), mode) == 0;
+    }
+    return chmod(fmt::format("/proc/self/fd/{}", folder.Get()).c_str(), mode) == 0;
+}
+
+/// Makes the missing folders of `way`, each relative to the one before it, and opens each without following a link,
+/// so that a link put under its name in a race is never made through nor has its target's mode changed. The last is
+/// the owner's alone. The last folder, open as a path; none, with `error`, when one could not be made. With the owners'
+/// checks, a folder that another made first must pass them as the way did.
+Descriptor MakeMissing(Way& way, Checks checks, std::error_code& error) {
+    Descriptor parent = std::move(way.deepest);
+    for (std::size_t index = 0; index < way.missing.size(); ++index) {
+        const std::string& name = way.missing[index];
+        const bool isLast = index + 1 == way.missing.size();
+        const bool made = mkdirat(parent.Get(), name.c_str(), isLast ? kOwnerAlone : kOthersMayRead) == 0;
+        if (!made && errno != EEXIST) {
+            error.assign(errno, std::generic_category());
+            return {};
+        }
+        Descriptor folder(openat(parent.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!folder || fstat(folder.Get(), &status) != 0) {
+            error.assign(errno == ELOOP ? ENOTDIR : errno, std::generic_category());
+            return {};
+        }
+        if (!made && checks == Checks::Owners && !FindForeignFolder(status, name).empty()) {
+            error.assign(EPERM, std::generic_category());
+            return {};
+        }
+        // The umask may have taken bits that the owner needs.
+        const mode_t mode = isLast ? kOwnerAlone : (status.st_mode | S_IRWXU) & kPermissions & ~kOthersWrite;
+        if (made && (status.st_mode & kPermissions) != mode && !SetMode(folder, mode)) {
+            error.assign(errno, std::generic_category());
+            return {};
+        }
+        parent = std::move(folder);
+    }
+    return parent;
+}
+
+}  // namespace
+
+std::vector<std::string> StoreFiles(const std::string& file) {
+    return {file, file + std::string(kStoreLogEnding), file + std::string(kStoreIndexEnding)};
+}
+
+std::optional<FileInTheWay> FindFileInTheWay(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (std::string kind = KindOfSpecialFile(file); !kind.empty()) return FileInTheWay{file, std::move(kind)};
+    }
+    return std::nullopt;
+}
+
+bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
+    error.clear();
+    Way way = FollowWay(folder, Checks::None);
+    if (way.error != 0) {
+        error.assign(way.error, std::generic_category());
+        return false;
+    }
+    return way.missing.empty() || static_cast<bool>(MakeMissing(way, Checks::None, error));
+}
+
+std::shared_ptr<DataFolder> DataFolder::Open(const std::string& name, Refusal& refusal) {
+    std::shared_ptr<DataFolder> folder(new DataFolder(name));
+    if (auto refused = folder->Take()) {
+        refusal = std::move(*refused);
+        return nullptr;
+    }
+    return folder;
+}
+
+DataFolder::~DataFolder() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::optional<DataFolder::Refusal> DataFolder::Take() {
+    using enum Refusal::Kind;
+    const auto unsafe = [this](const std::string& why) {
+        return Refusal{Unsafe, fmt::format("the way to the data folder {} is not yours alone: {}; use a folder of your "
+                                           "own with --data-dir DIR",
+                                           name_, why)};
+    };
+    const auto unlockable = [this](int error) {
+        return Refusal{Unlockable, fmt::format("cannot lock the data folder {} ({}), which keeps a second copy of the "
+                                               "game out of it; it must be a folder that you may read and write",
+                                               name_, Reason(error))};
+    };
+    Way way = FollowWay(name_, Checks::Owners);
+    if (way.error != 0) {
+        return Refusal{Unsafe, fmt::format("the way to the data folder {} cannot be followed at {} ({}); use a folder "
+                                           "of your own with --data-dir DIR",
+                                           name_, way.refusal, Reason(way.error))};
+    }
+    if (!way.refusal.empty()) return unsafe(way.refusal);
+    if (const std::string full = way.FullPath(); full.size() > kLongestPath) {
+        return Refusal{Unsafe,
+                       fmt::format("the path of the data folder is {} characters long, and the store can be kept "
+                                   "under one of at most {}; use a shorter one with --data-dir DIR",
+                                   full.size(), kLongestPath)};
+    }
+    Descriptor folder;
+    struct stat status {};
+    if (way.missing.empty()) {
+        folder = std::move(way.deepest);
+        if (fstat(folder.Get(), &status) != 0) return unsafe(fmt::format("{} ({})", way.reached, Reason(errno)));
+        if (status.st_uid != geteuid()) {
+            return Refusal{Unsafe, fmt::format("the data folder {} belongs to another user; use a folder of your own "
+                                               "with --data-dir DIR",
+                                               name_)};
+        }
+        if ((status.st_mode & S_IWOTH) != 0) {
+            return Refusal{Unsafe, fmt::format("every user may write to the data folder {}; make it yours alone with "
+                                               "chmod 700 {}",
+                                               name_, name_)};
+        }
+    } else {
+        std::error_code error;
+        folder = MakeMissing(way, Checks::Owners, error);
+        if (!folder) return unlockable(error.value());
+    }
+    // Not inherited, or a browser opened from the game would hold the lock after the game has ended.
+    Descriptor locked(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!locked) return unlockable(errno);
+    if (flock(locked.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) {
+            return Refusal{Taken, fmt::format("the game is already running with the data folder {}", name_)};
+        }
+        return unlockable(errno);
+    }
+    if (fstat(locked.Get(), &status) != 0) return unlockable(errno);
+    if (descriptor_ >= 0) close(descriptor_);
+    descriptor_ = locked.Release();
+    identity_ = {.device = status.st_dev, .inode = status.st_ino};
+    return std::nullopt;
+}
+
+std::string DataFolder::FileOf(std::string_view fileName) const {
+    return fmt::format("{}/{}", name_, fileName);
+}
+
+std::optional<std::string> DataFolder::FindUnusableFile() const {
+    std::vector<std::string> files = StoreFiles(FileOf(kStoreFileName));
+    files.insert(files.begin(), FileOf(kLogFileName));
+    if (const auto special = FindFileInTheWay(files)) {
+        return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file,
+                           special->kind);
+    }
+    return std::nullopt;
+}
+
+DataFolder::Presence DataFolder::Look() const {
+    struct stat status {};
+    if (stat(name_.c_str(), &status) != 0) return errno == ENOENT ? Presence::Missing : Presence::Other;
+    const Identity found{.device = status.st_dev, .inode = status.st_ino};
+    return found == identity_ ? Presence::Held : Presence::Other;
+}
+
+bool DataFolder::Reclaim() {
+    const std::lock_guard lock(mutex_);
+    if (descriptor_ < 0) return false;
+    const Presence presence = Look();
+    if (presence == Presence::Held) return true;
+    if (presence == Presence::Missing) {
+        const auto refusal = Take();
+        if (!refusal) return true;
+        loss_ = refusal->reason;
+    } else {
+        loss_ = fmt::format(
+            "the data folder {} was moved or replaced while the game ran, and what is under its name now is not the "
+            "folder that the game checked and locked",
+            name_);
+    }
+    close(std::exchange(descriptor_, -1));
+    return false;
+}
+
+bool DataFolder::IsHeld() const {
+    const std::lock_guard lock(mutex_);
+    return descriptor_ >= 0 && Look() == Presence::Held;
+}
+
+std::string DataFolder::Loss() const {
+    const std::lock_guard lock(mutex_);
+    return loss_;
+}
+
+}  // namespace engine
