@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -366,6 +367,73 @@ TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {
         EXPECT_EQ(code, 1) << std::oct << mode;
         EXPECT_THAT(said, HasSubstr("cannot lock the data folder " + folder)) << std::oct << mode;
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    }
+    chmod(dataFolder.c_str(), 0700);
+}
+
+TEST_F(Program, AStoreThatThePlayerMayNotWriteIsOneLineThatSaysHowToMendItAndLeavesNothingBehind) {
+    // The superuser writes any file, so the player is another user.
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can take on another user's id";
+    constexpr uid_t kPlayer = 54'321;
+    chmod(dataFolder.c_str(), 0711);
+    const std::string folder = dataFolder + "/data";
+    const std::string store = folder + "/prefs.db";
+    // As the player, with the window's driver that needs none, until the game has started and has been told to end.
+    const auto play = [&](std::string& said) {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const int code = InChild([&] {
+            dup2(ends[1], STDERR_FILENO);
+            if (setgid(kPlayer) != 0 || setuid(kPlayer) != 0) return -1;
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            const std::jthread terminator([&folder](const std::stop_token& stop) {
+                while (!std::filesystem::exists(folder + "/twinpath.log")) {
+                    if (stop.stop_requested()) return;
+                    std::this_thread::yield();
+                }
+                std::raise(SIGTERM);
+            });
+            return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str(), "--size", "270x480"});
+        });
+        close(ends[1]);
+        said.assign(4096, '\0');
+        said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+        close(ends[0]);
+        return code;
+    };
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        chmod(folder.c_str(), 0700);
+        File("data/prefs.db", "");
+        const std::string locked = folder + "/" + name;
+        File(std::string("data/") + name, "");
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            ASSERT_EQ(chown(entry.path().c_str(), kPlayer, kPlayer), 0);
+        }
+        ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
+        chmod(locked.c_str(), 0400);
+        const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
+        std::string said;
+        EXPECT_EQ(play(said), 1);
+        EXPECT_EQ(said, fmt::format("twinpath: {} may not be written, so the game could save nothing; make it writable "
+                                    "with chmod u+w {}\n",
+                                    locked, locked));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before);
+
+        // Once mended, the next run saves.
+        chmod(locked.c_str(), 0600);
+        EXPECT_EQ(play(said), 0) << said;
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(database, "SELECT count(*) FROM prefs", -1, &count, nullptr);
+        EXPECT_EQ(sqlite3_step(count), SQLITE_ROW);
+        EXPECT_GT(sqlite3_column_int(count, 0), 0);
+        sqlite3_finalize(count);
+        sqlite3_close(database);
     }
     chmod(dataFolder.c_str(), 0700);
 }

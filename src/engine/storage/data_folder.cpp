@@ -374,6 +374,18 @@ std::optional<std::string> DataFolder::FindUnusableFile() const {
         return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file,
                            special->kind);
     }
+    // SQLite would open a store that the player may not write for reading only, and leave beside it a write-ahead log
+    // and index of the same mode, which refuse every later write even once the store may be written again.
+    const std::lock_guard lock(mutex_);
+    for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {
+        if (faccessat(descriptor_, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+            const std::string named = FileOf(file);
+            return fmt::format(
+                "{} may not be written, so the game could save nothing; make it writable with chmod u+w "
+                "{}",
+                named, named);
+        }
+    }
     return std::nullopt;
 }
 

@@ -71,8 +71,8 @@ public:
     /// As the player gave it.
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] std::string FileOf(std::string_view fileName) const;
-    /// The first of the log and the store's files that is not a plain file, as one line that names it and says what it
-    /// is; none when all can be used.
+    /// The first of the log and the store's files that is not a plain file, or that the player may not write, as one
+    /// line that names it and says what is wrong; none when all can be used.
     [[nodiscard]] std::optional<std::string> FindUnusableFile() const;
 
     /// Whether the name still leads to the folder that the game checked and locked. When nothing is there, as after the
