@@ -1,5 +1,8 @@
+#include <climits>
 #include <filesystem>
+#include <mutex>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +16,31 @@
 #include "support/app_test.h"
 #include "support/child_process.h"
 #include "support/special_files.h"
+
+/// The paths of what is synced while a test listens, in order.
+struct Syncs {
+    std::mutex mutex;
+    bool listening = false;
+    std::vector<std::string> paths;
+};
+
+Syncs& HeardSyncs() {
+    static Syncs syncs;
+    return syncs;
+}
+
+/// Stands in for the C library's, which it calls, so that a test can tell what a write made survive a power cut.
+extern "C" int fsync(int descriptor) {
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    Syncs& syncs = HeardSyncs();
+    if (const std::scoped_lock lock(syncs.mutex); syncs.listening) {
+        std::string path(PATH_MAX, '\0');
+        const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), path.data(), path.size());
+        path.resize(std::max<ssize_t>(length, 0));
+        syncs.paths.push_back(path);
+    }
+    return system(descriptor);
+}
 
 namespace {
 
@@ -88,6 +116,28 @@ TEST_F(DataFileTest, AWholeFileWriteNeverWritesThroughALinkOrAFileLeftUnderTheDr
     WriteFile(written + ".new", "what a crash left");
     EXPECT_TRUE(WriteFile(written, "pack 2"));
     EXPECT_EQ(ReadFile(written), "pack 2");
+}
+
+TEST_F(DataFileTest, AWholeFileWriteSyncsItsDraftBeforeTheRenameAndItsFolderAfterIt) {
+    const std::string written = dataFolder + "/cache/pack.zip";
+    Syncs& syncs = HeardSyncs();
+    {
+        const std::scoped_lock lock(syncs.mutex);
+        syncs.listening = true;
+        syncs.paths.clear();
+    }
+    EXPECT_TRUE(WriteFile(written, "pack"));
+    const std::scoped_lock lock(syncs.mutex);
+    syncs.listening = false;
+    EXPECT_THAT(syncs.paths, testing::ElementsAre(written + std::string(kDraftEnding), dataFolder + "/cache"));
+}
+
+TEST_F(DataFileTest, AFolderThatCannotBeMadeFailsAWholeFileWriteWithItsReason) {
+    const std::string plain = dataFolder + "/plain";
+    ASSERT_TRUE(WriteFile(plain, ""));
+    std::string reason;
+    EXPECT_FALSE(WriteFile(plain + "/cache/pack.zip", "pack", &reason));
+    EXPECT_EQ(reason, fmt::format("cannot make the folder {}/cache: Not a directory", plain));
 }
 
 /// The permission bits of `file`, or -1 when it is missing.

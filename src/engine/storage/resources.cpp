@@ -44,6 +44,14 @@ std::string KindOf(mode_t mode) {
     return S_ISREG(mode) ? "" : "a device";
 }
 
+/// Makes a rename in the folder survive a power cut. Where that cannot be done, the file is there all the same.
+void SyncFolder(const std::string& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
 std::string NotPlain(const std::string& kind) {
     return fmt::format("it is {}, not a plain file", kind);
 }
@@ -104,7 +112,10 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {
     std::error_code error;
     const std::string folder = fs::path(file).parent_path().string();
-    MakePrivateFolder(folder, error);
+    if (!MakePrivateFolder(folder, error)) {
+        if (reason) *reason = fmt::format("cannot make the folder {}: {}", folder, error.message());
+        return false;
+    }
 
     const std::string draft = file + std::string(kDraftEnding);
     std::string why;
@@ -128,11 +139,16 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
     if (struct stat replaced{}; lstat(file.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
         fchmod(fileno(stream.get()), replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
     }
+    // Synced before the rename, or a power cut could leave the new name on a file whose content never reached the
+    // disk; and the folder after it, or the rename itself could be lost.
     const bool written = (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
-                         std::fflush(stream.get()) == 0;
+                         std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
     error.assign(written ? 0 : errno, std::generic_category());
     if (written) fs::rename(draft, file, error);
-    if (written && !error) return true;
+    if (written && !error) {
+        SyncFolder(folder);
+        return true;
+    }
 
     Explain(reason, error);
     fs::remove(draft, error);
