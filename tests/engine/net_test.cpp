@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "engine/core/strings.h"
+#include "engine/host/device.h"
 #include "engine/host/settings.h"
 #include "engine/net/asset_bundle.h"
 #include "engine/net/background_job.h"
@@ -27,6 +28,7 @@ namespace support {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using Manner = LoopbackServer::Manner;
 
 class Web : public AppTest {
@@ -96,22 +98,101 @@ TEST(Redirect, StaysOnTheHostItCameFromAndNeverLeavesHttps) {
              {"https://config.example/a", "ftp://config.example/a", false},
              {"https://config.example/a", "not an address", false},
          }) {
-        EXPECT_EQ(MayRedirect(from, to), followed) << from << " to " << to;
+        EXPECT_EQ(MayRedirect(Address(from), Address(to)), followed) << from << " to " << to;
     }
 }
 
-TEST(Redirect, AnAddressIsShownWithoutItsUserNameAndPassword) {
+TEST(Addresses, AreShownAsTheTransferReadsThemWithoutUserNameAndPassword) {
     for (const auto& [url, shown] : std::initializer_list<std::pair<const char*, const char*>>{
              {"http://qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
-             {"https://qa@config.example:8443", "https://config.example:8443"},
-             {"http://qa:p@ss@config.example#top", "http://config.example#top"},
+             {"https://qa@config.example:8443", "https://config.example:8443/"},
              {"https://config.example/mail@example.com", "https://config.example/mail@example.com"},
-             {"https://config.example?to=a@b", "https://config.example?to=a@b"},
+             {"https://config.example?to=a@b", "https://config.example/?to=a@b"},
              {"file:///tmp/a@b", "file:///tmp/a@b"},
-             {"not an address, a@b", "not an address, a@b"},
+             // The library reads these as the first, login and all.
+             {"http:/qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
+             {"http:///qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
+             {"HTTP://qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
+             // It reads these only when it may guess a scheme, and then with a login that no one meant.
+             {"http:\\\\qa:S3cretPass@config.example/a",
+              "an address that cannot be read (Unsupported number of slashes following scheme)"},
+             {"http:qa:S3cretPass@config.example/a",
+              "an address that cannot be read (Unsupported number of slashes following scheme)"},
+             {"qa:S3cretPass@config.example/a", "an address that cannot be read (Unsupported URL scheme)"},
+             {"http://qa:p@ss@config.example#top", "an address that cannot be read (Bad hostname)"},
+             {"//qa:S3cretPass@config.example/a", "an address that cannot be read (Bad scheme)"},
+             // A path alone has no place for a login, so it is shown, as the library reads it.
+             {"/store/apps/details?id=app#top", "/store/apps/details?id=app#top"},
+             {"not an address, a@b", "/not%20an%20address,%20a@b"},
+             {"", "an address that cannot be read (Bad scheme)"},
          }) {
-        EXPECT_EQ(ShownAddress(url), shown) << url;
+        EXPECT_EQ(Address(url).Shown(), shown) << url;
     }
+}
+
+/// The spellings of one address with a login, as a careless or hostile hand might write it: those that the library
+/// reads as it stands, and those that it reads only by guessing a scheme.
+struct Spelling {
+    std::string address;
+    bool read;
+};
+
+std::vector<Spelling> SpellingsOf(const std::string& login, const std::string& hostAndPath) {
+    return {
+        {"http://" + login + hostAndPath, true},
+        {"http:/" + login + hostAndPath, true},
+        {"http:///" + login + hostAndPath, true},
+        {"HTTP://" + login + hostAndPath, true},
+        {"http:\\\\" + login + hostAndPath, false},
+        {"http:" + login + hostAndPath, false},
+        {login + hostAndPath, false},
+        {"//" + login + hostAndPath, false},
+        {"ftp://" + login + hostAndPath, false},
+    };
+}
+
+TEST_F(Web, AnAddressIsFetchedAsItIsShownOrRefusedBeforeAnythingIsSent) {
+    const std::string hostAndPort = ReplaceAll(server.Url(""), "http://", "");
+    server.Serve("/away", {.status = 302,
+                           .headers = {{"Location", ReplaceAll(server.Url("/elsewhere"), "127.0.0.1", "localhost")}}});
+    int sent = 0;
+    for (const auto& [address, read] : SpellingsOf("qa:S3cretPass@", hostAndPort + "/away")) {
+        const WebResponse response = Get(address);
+        EXPECT_FALSE(response.Succeeded()) << address;
+        EXPECT_THAT(response.error, Not(HasSubstr("S3cret"))) << address;
+        EXPECT_EQ(server.Requests("/away"), sent += read ? 1 : 0) << address;
+        if (!read) continue;
+        // What was sent is the login that the parse found, and the log shows the same parse without it.
+        EXPECT_EQ(server.LastAuthorization("/away"), "Basic cWE6UzNjcmV0UGFzcw==") << address;
+        EXPECT_EQ(CountLogged(fmt::format("Refused a redirect from {} to ", server.Url("/away"))), sent) << address;
+    }
+    EXPECT_EQ(CountLogged("S3cret"), 0);
+    EXPECT_EQ(server.Requests("/elsewhere"), 0);
+}
+
+TEST_F(Web, ARedirectInAnySpellingIsShownWithoutItsPassword) {
+    const std::string elsewhere = ReplaceAll(server.Url("/elsewhere"), "http://127.0.0.1", "localhost");
+    const std::vector<Spelling> locations = SpellingsOf("qa:0therPass@", elsewhere);
+    for (const auto& [location, read] : locations) {
+        server.Serve("/away", {.status = 302, .headers = {{"Location", location}}});
+        const WebResponse response = Get(server.Url("/away"));
+        EXPECT_FALSE(response.Succeeded()) << location;
+        EXPECT_THAT(response.error, Not(HasSubstr("0ther"))) << location;
+    }
+    EXPECT_EQ(server.Requests("/elsewhere"), 0);
+    EXPECT_EQ(CountLogged("Refused a redirect from " + server.Url("/away")), locations.size());
+    EXPECT_EQ(CountLogged("0ther"), 0);
+}
+
+TEST_F(Web, OnlyAWebAddressIsOpenedAndTheBrowserIsGivenItAsItWasChecked) {
+    for (const char* url : {"https:/qa:S3cretPass@store.example/app", "https:\\\\qa:S3cretPass@store.example/app",
+                            "qa:S3cretPass@store.example/app", "file:///etc/passwd", "/store/apps/details?id=app"}) {
+        Device::OpenUrl(url);
+    }
+    EXPECT_THAT(host.openedUrls, testing::ElementsAre("https://qa:S3cretPass@store.example/app"));
+    EXPECT_EQ(CountLogged("Not opening "), 4);
+    EXPECT_EQ(CountLogged("Not opening /store/apps/details?id=app: it is not a web address"), 1);
+    EXPECT_EQ(CountLogged("S3cret"), 0);
 }
 
 TEST_F(Web, ARefusedRedirectLogsNeitherPassword) {

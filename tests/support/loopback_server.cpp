@@ -23,6 +23,7 @@ struct LoopbackServer::State {
         std::unique_lock lock(mutex);
         ++requests[request.path];
         targets[request.path] = request.target;
+        authorizations[request.path] = request.get_header_value("Authorization");
         const auto found = replies.find(request.path);
         const Reply reply = found == replies.end() ? Reply{.status = 404} : found->second;
         if (reply.manner == Manner::Silent) stopping.wait(lock, [this] { return stopped; });
@@ -50,6 +51,7 @@ struct LoopbackServer::State {
     std::map<std::string, Reply> replies;
     std::map<std::string, int> requests;
     std::map<std::string, std::string> targets;
+    std::map<std::string, std::string> authorizations;
 };
 
 LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
@@ -84,6 +86,11 @@ int LoopbackServer::Requests(const std::string& path) const {
 std::string LoopbackServer::LastTarget(const std::string& path) const {
     const std::scoped_lock lock(state_->mutex);
     return state_->targets[path];
+}
+
+std::string LoopbackServer::LastAuthorization(const std::string& path) const {
+    const std::scoped_lock lock(state_->mutex);
+    return state_->authorizations[path];
 }
 
 void LoopbackServer::Stop() {

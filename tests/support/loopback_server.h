@@ -33,6 +33,8 @@ public:
     [[nodiscard]] int Requests(const std::string& path) const;
     /// The path and query of the last request for `path`, as they were sent.
     [[nodiscard]] std::string LastTarget(const std::string& path) const;
+    /// The Authorization header of the last request for `path`; empty when it had none.
+    [[nodiscard]] std::string LastAuthorization(const std::string& path) const;
     /// From now on connections are refused.
     void Stop();
 

@@ -93,19 +93,6 @@ std::string UrlEncode(std::string_view text) {
     return encoded;
 }
 
-std::string ShownAddress(std::string_view url) {
-    constexpr std::string_view kAfterScheme = "://";
-    const std::size_t hostStart = url.find(kAfterScheme);
-    if (hostStart == std::string_view::npos) return std::string(url);
-    const std::size_t authorityStart = hostStart + kAfterScheme.size();
-    const std::string_view authority =
-        url.substr(authorityStart, url.find_first_of("/?#", authorityStart) - authorityStart);
-    // The last '@' ends the credentials: a password may hold one unencoded, a host never does.
-    const std::size_t credentialsEnd = authority.rfind('@');
-    if (credentialsEnd == std::string_view::npos) return std::string(url);
-    return std::string(url.substr(0, authorityStart)).append(url.substr(authorityStart + credentialsEnd + 1));
-}
-
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);
 }

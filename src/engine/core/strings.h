@@ -20,9 +20,6 @@ namespace engine {
 [[nodiscard]] std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Percent-encodes all but letters, digits and "-._~".
 [[nodiscard]] std::string UrlEncode(std::string_view text);
-/// An address as the log, the journals and the screen may show it: without the user name and password that may stand
-/// before its host. A text without "://" is given back as it is.
-[[nodiscard]] std::string ShownAddress(std::string_view url);
 /// The longest start of a UTF-8 text that has at most `most` bytes and no part of a character.
 [[nodiscard]] std::string_view CutAtCharacter(std::string_view text, std::size_t most);
 

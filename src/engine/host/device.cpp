@@ -7,6 +7,7 @@
 #include "engine/host/application.h"
 #include "engine/host/host.h"
 #include "engine/host/settings.h"
+#include "engine/net/address.h"
 
 namespace engine {
 namespace {
@@ -61,10 +62,12 @@ void Device::Vibrate() {
 }
 
 void Device::OpenUrl(const std::string& url) {
-    if (!url.starts_with("http://") && !url.starts_with("https://")) {
-        return Log::Info("Not opening {}: it is not a web address", ShownAddress(url));
+    const Address address(url);
+    if (address.Scheme() != "http" && address.Scheme() != "https") {
+        return Log::Info("Not opening {}: it is not a web address", address.Shown());
     }
-    Application::CurrentHost().OpenUrl(url);
+    // As the library writes it back, so the browser is handed the address that was checked.
+    Application::CurrentHost().OpenUrl(address.Whole());
 }
 
 }  // namespace engine

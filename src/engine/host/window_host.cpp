@@ -17,6 +17,7 @@
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/presenter.h"
+#include "engine/net/address.h"
 #include "engine/render/art.h"
 #include "engine/time/time.h"
 
@@ -316,7 +317,7 @@ void WindowHost::WaitForNextFrame() {
 
 void WindowHost::OpenUrl(const std::string& url) {
     // SDL hands the address to xdg-open as one argument; no shell sees it.
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", ShownAddress(url), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", Address(url).Shown(), SDL_GetError());
 }
 
 void WindowHost::OnLogLine(LogLevel level, std::string_view message) {

@@ -159,8 +159,8 @@ const std::string* AssetBundle::FindText(std::string_view name) const {
     return nullptr;
 }
 
-BundleRequest::BundleRequest(std::string url, std::string_view cacheName)
-    : job_([result = result_, transfer = WebTransfer(std::move(url), kDownloadOptions),
+BundleRequest::BundleRequest(Address address, std::string_view cacheName)
+    : job_([result = result_, transfer = WebTransfer(std::move(address), kDownloadOptions),
             cacheFile = StartFetching(CacheFileOf(cacheName)),
             folder = Application::Data()](const BackgroundJob::Cancelled& cancelled) {
           *result = Obtain(transfer, cacheFile, folder.get(), cancelled);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/address.h"
 #include "engine/net/background_job.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ private:
 class BundleRequest {
 public:
     /// `cacheName` tells bundles apart and may be any text.
-    BundleRequest(std::string url, std::string_view cacheName);
+    BundleRequest(Address address, std::string_view cacheName);
 
     [[nodiscard]] bool IsDone() const { return job_.IsDone(); }
     Routine Wait() const { return job_.Wait(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -52,11 +51,12 @@ CURLcode Perform(CURL* easy, const BackgroundJob::Cancelled& cancelled) {
     return result;
 }
 
-// Redirects are followed here and not by the library, which would follow them to any host.
-void Configure(CURL* easy, const std::string& url, const WebOptions& options, Clock::duration left,
+// Redirects are followed here and not by the library, which would follow them to any host. The transfer fetches the
+// address's own parse, so what it sends is what the checks and the log have read.
+void Configure(CURL* easy, const Address& address, const WebOptions& options, Clock::duration left,
                Download& download) {
     const auto leftMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(easy, CURLOPT_CURLU, address.Parsed());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allowFiles ? "http,https,file" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(leftMilliseconds, 1)));
@@ -68,38 +68,14 @@ void Configure(CURL* easy, const std::string& url, const WebOptions& options, Cl
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &download);
 }
 
-struct Address {
-    std::string scheme;
-    std::string host;
-};
-
-std::optional<Address> Parse(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    Address address;
-    for (auto [part, target] : {std::pair{CURLUPART_SCHEME, &address.scheme}, {CURLUPART_HOST, &address.host}}) {
-        char* text = nullptr;
-        if (curl_url_get(parsed.get(), part, &text, 0) != CURLUE_OK) return std::nullopt;
-        *target = ToLower(text);
-        curl_free(text);
-    }
-    return address;
-}
-
-/// The file that a file: address names; none for an address of another scheme, or one that the library would refuse.
-std::optional<std::string> FileOf(const std::string& url) {
-    const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    std::optional<std::string> file;
-    char* scheme = nullptr;
-    char* path = nullptr;
-    if (curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && ToLower(scheme) == "file" &&
-        curl_url_get(parsed.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK) {
-        file = path;
-    }
-    curl_free(scheme);
-    curl_free(path);
-    return file;
+/// Why an address may not be fetched with these options; empty when it may.
+std::string Refusal(const Address& address, const WebOptions& options) {
+    if (!address.IsRead()) return fmt::format("the address cannot be read: {}", address.Problem());
+    const bool allowed =
+        address.Scheme() == "http" || address.Scheme() == "https" || (options.allowFiles && address.Scheme() == "file");
+    if (allowed) return {};
+    return fmt::format("{} is refused: its protocol is not http, https{}", address.Shown(),
+                       options.allowFiles ? " or file" : "");
 }
 
 /// Reads a file: address as the data files are read: a FIFO, device or folder fails at once, where the library's
@@ -111,62 +87,70 @@ WebResponse ReadFileAddress(const std::string& file, std::size_t maxBytes) {
     return {.body = std::move(*text)};
 }
 
+using Easy = Owned<CURL, curl_easy_cleanup>;
+
 struct Ending {
+    /// The last request's, for its status; null when none could be made.
+    Easy easy;
     CURLcode result = CURLE_OK;
     bool refusedRedirect = false;
 };
 
-/// Fetches `url` and the redirects that may be followed, within the time that the options give the whole transfer.
-Ending Follow(CURL* easy, std::string url, const WebOptions& options, Download& download,
+/// Fetches `address` and the redirects that may be followed, within the time that the options give the whole
+/// transfer.
+Ending Follow(Address address, const WebOptions& options, Download& download,
               const BackgroundJob::Cancelled& cancelled) {
     const Clock::time_point deadline =
         Clock::now() + std::chrono::duration_cast<Clock::duration>(
                            std::chrono::duration<double>(std::clamp(options.timeout, 0.001, kLongestTimeout)));
     for (int redirects = 0;; ++redirects) {
+        // A handle of its own for each request: one that is handed another parse goes on reporting the address of
+        // its last request.
+        Ending ending{.easy = Easy(curl_easy_init())};
+        if (!ending.easy) return {.result = CURLE_FAILED_INIT};
         download.body.clear();
-        Configure(easy, url, options, deadline - Clock::now(), download);
-        const CURLcode result = Perform(easy, cancelled);
+        Configure(ending.easy.get(), address, options, deadline - Clock::now(), download);
+        ending.result = Perform(ending.easy.get(), cancelled);
         const char* redirect = nullptr;
-        if (result == CURLE_OK) curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &redirect);
-        if (!redirect || cancelled) return {.result = result};
-        if (!MayRedirect(url, redirect)) {
+        if (ending.result == CURLE_OK) curl_easy_getinfo(ending.easy.get(), CURLINFO_REDIRECT_URL, &redirect);
+        if (!redirect || cancelled) return ending;
+        Address target(redirect);
+        if (!MayRedirect(address, target)) {
             Log::Warning("Refused a redirect from {} to {}: one must stay on the same host, and on https",
-                         ShownAddress(url), ShownAddress(redirect));
-            return {.refusedRedirect = true};
+                         address.Shown(), target.Shown());
+            return {.easy = std::move(ending.easy), .refusedRedirect = true};
         }
-        if (redirects == kMaxRedirects) return {.result = CURLE_TOO_MANY_REDIRECTS};
-        url = redirect;
+        if (redirects == kMaxRedirects) return {.easy = std::move(ending.easy), .result = CURLE_TOO_MANY_REDIRECTS};
+        address = std::move(target);
     }
 }
 
 }  // namespace
 
-bool MayRedirect(const std::string& from, const std::string& to) {
-    const auto origin = Parse(from);
-    const auto target = Parse(to);
-    if (!origin || !target || origin->host != target->host) return false;
-    return target->scheme == origin->scheme || (origin->scheme == "http" && target->scheme == "https");
+bool MayRedirect(const Address& from, const Address& to) {
+    if (!from.IsRead() || !to.IsRead() || from.Host() != to.Host()) return false;
+    return to.Scheme() == from.Scheme() || (from.Scheme() == "http" && to.Scheme() == "https");
 }
 
-WebTransfer::WebTransfer(std::string url, WebOptions options)
-    : url_(std::move(url)), options_(options), online_(Device::Network() != Reachability::None) {}
+WebTransfer::WebTransfer(Address address, WebOptions options)
+    : address_(std::move(address)), options_(options), online_(Device::Network() != Reachability::None) {}
 
 WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
-    if (!online_ && !url_.starts_with("file:")) return {.error = "no network"};
+    if (std::string refusal = Refusal(address_, options_); !refusal.empty()) return {.error = std::move(refusal)};
+    if (address_.File()) return ReadFileAddress(*address_.File(), options_.maxBytes);
+    if (!online_) return {.error = "no network"};
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    const Owned<CURL, curl_easy_cleanup> easy(curl_easy_init());
-    if (started != CURLE_OK || !easy) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
-    if (options_.allowFiles) {
-        if (const auto file = FileOf(url_)) return ReadFileAddress(*file, options_.maxBytes);
-    }
+    if (started != CURLE_OK) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
 
     Download download{.maxBytes = options_.maxBytes};
-    const Ending ending = Follow(easy.get(), url_, options_, download, cancelled);
+    const Ending ending = Follow(address_, options_, download, cancelled);
 
     long status = 0;
     curl_off_t retryAfter = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(easy.get(), CURLINFO_RETRY_AFTER, &retryAfter);
+    if (ending.easy) {
+        curl_easy_getinfo(ending.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(ending.easy.get(), CURLINFO_RETRY_AFTER, &retryAfter);
+    }
     WebResponse response{.status = static_cast<int>(status), .retryAfterSeconds = retryAfter};
     if (cancelled) {
         response.error = "cancelled";
@@ -184,8 +168,8 @@ WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
     return response;
 }
 
-WebRequest::WebRequest(std::string url, WebOptions options)
-    : job_([response = response_, transfer = WebTransfer(std::move(url), options)](
+WebRequest::WebRequest(Address address, WebOptions options)
+    : job_([response = response_, transfer = WebTransfer(std::move(address), options)](
                const BackgroundJob::Cancelled& cancelled) { *response = transfer.Run(cancelled); }) {}
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/net/address.h"
 #include "engine/net/background_job.h"
 
 namespace engine {
@@ -38,20 +39,21 @@ struct WebResponse {
 
 /// Whether a transfer may follow a redirect from `from` to `to`. The settings name the addresses that the game may
 /// use, so a redirect stays on the host it came from; it may move from http to https there, and never back.
-[[nodiscard]] bool MayRedirect(const std::string& from, const std::string& to);
+[[nodiscard]] bool MayRedirect(const Address& from, const Address& to);
 
 /// Everything a transfer needs. Make it on the main thread, and run it on any. It follows at most five redirects, and
 /// only on the same host, where one from http to https is followed too; any other fails the transfer with a log line.
 class WebTransfer {
 public:
-    /// While the device's network is "none", only a file: address can succeed.
-    WebTransfer(std::string url, WebOptions options);
+    /// While the device's network is "none", only a file: address can succeed. An address that the library refuses,
+    /// or whose scheme the options do not allow, fails at once, before anything is sent.
+    WebTransfer(Address address, WebOptions options);
 
     /// Blocks until the transfer ends.
     [[nodiscard]] WebResponse Run(const BackgroundJob::Cancelled& cancelled) const;
 
 private:
-    std::string url_;
+    Address address_;
     WebOptions options_;
     bool online_;
 };
@@ -59,7 +61,7 @@ private:
 /// Starts when it is made, and is cancelled when it is dropped.
 class WebRequest {
 public:
-    explicit WebRequest(std::string url, WebOptions options = {});
+    explicit WebRequest(Address address, WebOptions options = {});
 
     [[nodiscard]] bool IsDone() const { return job_.IsDone(); }
     Routine Wait() const { return job_.Wait(); }

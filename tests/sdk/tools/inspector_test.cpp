@@ -97,14 +97,16 @@ TEST_F(Inspector, TheProjectPassesOnlyWhenBothIdsAreThereAndEqual) {
 
 TEST_F(Inspector, TheLookupIsLoggedWithoutThePasswordOfItsAddress) {
     server.Serve(kLookup, {.body = R"({"gcloud_proj_id":"twinpath-local"})"});
-    Quit();
-    settings = {
-        fmt::format(R"({{"inspector":{{"lookupUrl":"{}"}}}})", ReplaceAll(server.Url(""), "//", "//qa:S3cretPass@"))};
-    Launch([] {});
-    Validate();
-    EXPECT_EQ(CountLogged(fmt::format("GetGCPProjectOfApp url: {}{}", server.Url(""), kLookup)), 1);
+    // The last is read only by a transfer that guesses a scheme, and so is never sent.
+    for (const char* login : {"http://qa:S3cretPass@", "http:/qa:S3cretPass@", "qa:S3cretPass@"}) {
+        Start(fmt::format(R"({{"inspector":{{"lookupUrl":"{}"}}}})", ReplaceAll(server.Url(""), "http://", login)));
+        Validate();
+    }
+    EXPECT_EQ(CountLogged(fmt::format("GetGCPProjectOfApp url: {}{}", server.Url(""), kLookup)), 2);
+    EXPECT_EQ(CountLogged("GetGCPProjectOfApp url: an address that cannot be read"), 1);
+    EXPECT_EQ(CountLogged("GetGCPProjectOfApp Get Error: the address cannot be read"), 1);
     EXPECT_EQ(CountLogged("S3cretPass"), 0);
-    EXPECT_EQ(server.Requests(kLookup), 1);
+    EXPECT_EQ(server.Requests(kLookup), 2);
 }
 
 TEST_F(Inspector, TheAppIdCannotChangeTheQuery) {

@@ -34,15 +34,15 @@ struct ProjectRecord {
 struct Query {
     Query(std::string_view serverSetting, std::string_view path)
         : server(Settings::GetString(serverSetting)),
-          url((server.empty() ? BundledFolder() : server).append(path)),
-          request(url, {.timeout = Settings::GetNumber("inspector.timeout", WebOptions().timeout)}) {}
+          address((server.empty() ? BundledFolder() : server).append(path)),
+          request(address, {.timeout = Settings::GetNumber("inspector.timeout", WebOptions().timeout)}) {}
 
     static std::string BundledFolder() {
         return "file://" + ReplaceAll(UrlEncode(Application::AssetFolder()), "%2F", "/") + "/Inspector";
     }
 
     std::string server;
-    std::string url;
+    Address address;
     WebRequest request;
 };
 
@@ -51,7 +51,7 @@ struct Query {
 /// `projectId` stays empty when the lookup gives none.
 Routine GetGCPProjectOfApp(std::string& projectId) {
     const Query query("inspector.lookupUrl", "/public/gcp/project_id?app_id=" + UrlEncode(Application::Identifier()));
-    VorelSdkInspector::LogInfo("GetGCPProjectOfApp url: " + ShownAddress(query.url));
+    VorelSdkInspector::LogInfo("GetGCPProjectOfApp url: " + query.address.Shown());
     co_await query.request.Wait();
 
     const WebResponse& response = query.request.Response();

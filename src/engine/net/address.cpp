@@ -1,0 +1,83 @@
+#include "engine/net/address.h"
+
+#include <curl/curl.h>
+#include <fmt/core.h>
+
+#include "engine/core/owned.h"
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+using Handle = Owned<CURLU, curl_url_cleanup>;
+
+/// One part of a parse; none when it has no such part, or the library has no memory to give it.
+std::optional<std::string> PartOf(const Handle& handle, CURLUPart part, unsigned int flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(handle.get(), part, &text, flags) != CURLUE_OK) return std::nullopt;
+    std::string copy = text;
+    curl_free(text);
+    return copy;
+}
+
+/// How a text that the library does not read as an address is shown. A reference to a path alone, which has no place
+/// for a login, is shown as the library resolves it, as the link to a store page that no setting names; anything else
+/// only by why it is refused, since no part of it can be told apart from a password.
+std::string ShownRefusal(const std::string& text, CURLUcode result) {
+    constexpr const char* kBaseHost = "base.invalid";
+    const Handle reference(curl_url());
+    const std::string base = fmt::format("http://{}/", kBaseHost);
+    // An empty text would resolve to the base's own path.
+    const bool isPathAlone = !text.empty() && reference &&
+                             curl_url_set(reference.get(), CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+                             curl_url_set(reference.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
+                             !PartOf(reference, CURLUPART_USER) && !PartOf(reference, CURLUPART_PASSWORD) &&
+                             PartOf(reference, CURLUPART_HOST) == kBaseHost;
+    if (const auto path = isPathAlone ? PartOf(reference, CURLUPART_PATH) : std::nullopt) {
+        const auto query = PartOf(reference, CURLUPART_QUERY);
+        const auto fragment = PartOf(reference, CURLUPART_FRAGMENT);
+        return *path + (query ? "?" + *query : "") + (fragment ? "#" + *fragment : "");
+    }
+    return fmt::format("an address that cannot be read ({})", curl_url_strerror(result));
+}
+
+}  // namespace
+
+Address::Parse::~Parse() {
+    curl_url_cleanup(handle);
+}
+
+Address::Address(const std::string& text) {
+    auto parse = std::make_shared<Parse>();
+    Handle handle(curl_url());
+    // No flags: with a guessed or default scheme the library would read "user:password@host/" and "http:\\user:pass@"
+    // as addresses with a user and password, which no check here would have seen as such.
+    const CURLUcode result =
+        handle ? curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) : CURLUcode{CURLUE_OUT_OF_MEMORY};
+    const Handle withoutLogin(result == CURLUE_OK ? curl_url_dup(handle.get()) : nullptr);
+    if (withoutLogin) {
+        for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
+            curl_url_set(withoutLogin.get(), part, nullptr, 0);
+        }
+    }
+    auto scheme = withoutLogin ? PartOf(handle, CURLUPART_SCHEME) : std::nullopt;
+    auto whole = scheme ? PartOf(handle, CURLUPART_URL) : std::nullopt;
+    auto shown = whole ? PartOf(withoutLogin, CURLUPART_URL) : std::nullopt;
+    if (!shown) {
+        const CURLUcode refusal = result == CURLUE_OK ? CURLUE_OUT_OF_MEMORY : result;
+        parse->problem = curl_url_strerror(refusal);
+        parse->shown = ShownRefusal(text, refusal);
+        parse_ = std::move(parse);
+        return;
+    }
+    parse->scheme = ToLower(*scheme);
+    parse->host = ToLower(PartOf(handle, CURLUPART_HOST).value_or(""));
+    parse->path = PartOf(handle, CURLUPART_PATH).value_or("");
+    parse->whole = std::move(*whole);
+    parse->shown = std::move(*shown);
+    if (parse->scheme == "file") parse->file = PartOf(handle, CURLUPART_PATH, CURLU_URLDECODE);
+    parse->handle = handle.release();
+    parse_ = std::move(parse);
+}
+
+}  // namespace engine
