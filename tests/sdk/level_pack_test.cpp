@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/strings.h"
 #include "engine/net/asset_bundle.h"
 #include "engine/storage/prefs.h"
 #include "engine/storage/resources.h"
@@ -163,6 +164,30 @@ TEST_F(LevelPack, ABadDescriptionStartsNothingAndSettlesAtTheTimeOut) {
     Wait(8);
     EXPECT_TRUE(Kernel::IsReady());
     EXPECT_EQ(server.Requests("/levels_x"), 0);
+}
+
+TEST_F(LevelPack, IsNamedByItsPathAsTheTransferReadsItAndNeverByItsLogin) {
+    const auto offer = [this](const std::string& url) {
+        SetRemoteValues(R"({"remote_level_data":{"url":")" + url + R"("}})");
+        Settle();
+    };
+    server.Serve("/levels_1_80", {pack});
+    const std::string hostAndPort = ReplaceAll(server.Url(""), "http://", "");
+    offer("http:/qa:S3cretPass@" + hostAndPort + "/levels_1_80");
+    EXPECT_TRUE(Read("first"));
+
+    // A login that would be taken for the id, and an address that the transfer would read only by guessing its
+    // scheme. Without a network, neither could reach a host if it were taken for a pack.
+    settings.push_back(R"({"device":{"network":"none"}})");
+    for (const std::string& url :
+         {std::string("https://qa:S3cretPass@packs_1_80"), "http:qa:S3cretPass@" + hostAndPort + "/levels_1_80"}) {
+        offer(url);
+        EXPECT_FALSE(Read("first")) << url;
+    }
+    EXPECT_EQ(server.Requests("/levels_1_80"), 1);
+    EXPECT_EQ(CountLogged("does not describe a level pack"), 2);
+    EXPECT_EQ(CountLogged("S3cret"), 0);
+    EXPECT_THAT(AnalyticsLines(), testing::Each(testing::Not(HasSubstr("S3cret"))));
 }
 
 TEST_F(LevelPack, AFileCanChooseOnlyAmongTheSubtypesRegisteredForWhatIsAsked) {

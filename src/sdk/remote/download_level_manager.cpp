@@ -1,6 +1,7 @@
 #include "sdk/remote/download_level_manager.h"
 
 #include "engine/core/strings.h"
+#include "engine/net/address.h"
 #include "engine/net/asset_bundle.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
@@ -23,7 +24,9 @@ constexpr double kSettleTime = 0.1;
 }  // namespace
 
 bool LevelRemoteConfigData::ParseData() {
-    id = Split(url, '/').back();
+    // From the path as the transfer reads it, so that nothing before the host, such as a password, becomes part of the
+    // id, which the log, the analytics journal and the cache's file names show.
+    id = Split(Address(url).Path(), '/').back();
     const auto pieces = Split(id, '_');
     if (ToLower(pieces.back()) == "alllevel") {
         levelStart = 1;
