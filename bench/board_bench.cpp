@@ -5,6 +5,7 @@
 
 #include "cases.h"
 #include "engine/render/frame.h"
+#include "engine/render/raster_cache.h"
 #include "figures.h"
 #include "game/board/item.h"
 #include "game/board/ray_probe.h"
@@ -54,10 +55,20 @@ void LoadAndDraw(support::Harness& game, int level) {
     std::ignore = CaptureFrame();
 }
 
-/// Wins each level up to `last`, and takes the popups and ads that lead to the next. Returns the heap then in use, in
-/// megabytes, as the median over the last levels: the caches fill and empty in turn.
+/// The heap in use, in megabytes, less the rasters that the raster cache keeps. That cache fills to its budget and
+/// then drops a quarter of it, over and over, and how full it stands at a given level hangs on the wall clock, which
+/// decides how many pictures are rasterised in a frame and when those of the background thread arrive.
+double HeapOutsideRasterCache() {
+    const auto usage = mallinfo2();
+    const auto heap = static_cast<double>(usage.uordblks + usage.hblkhd);
+    return (heap - static_cast<double>(RasterCache::Instance().Bytes())) / (1 << 20);
+}
+
+/// Wins each level up to `last`, and takes the popups and ads that lead to the next. Returns the heap outside the
+/// raster cache as the median over the last levels, since the caches of glyphs and lines of text fill and empty too,
+/// each in a few dozen levels.
 double PlayUpTo(support::Harness& game, int last) {
-    constexpr int kLevelsSampled = 50;
+    constexpr int kLevelsSampled = 200;
     support::Bot bot(game);
     std::vector<double> heap;
     while (PlayerData::Instance()->CurrentLevelID() <= last) {
@@ -68,9 +79,7 @@ double PlayUpTo(support::Harness& game, int last) {
         // What the headless host records is not the game's memory.
         game.host.log.clear();
         game.host.sounds.clear();
-        const auto usage = mallinfo2();
-        if (level > last - kLevelsSampled)
-            heap.push_back(static_cast<double>(usage.uordblks + usage.hblkhd) / (1 << 20));
+        if (level > last - kLevelsSampled) heap.push_back(HeapOutsideRasterCache());
     }
     return Percentile(heap, 50);
 }
@@ -100,15 +109,21 @@ void LevelLoad(const Setup& setup) {
 }
 
 void LongSession(const Setup& setup) {
+    // The layouts of texts and the pictures read fill their caches over the first thousand levels, as new level
+    // numbers and pictures come. What grows over the next thousand is kept for good, as a leak keeps it.
+    constexpr int kFilled = 1000;
+    constexpr int kLast = 2000;
     support::Harness game;
     game.host.frameTime = 0.1;
     Launch(game, setup);
-    const double heapAtFirst = PlayUpTo(game, 100);
-    Report("heap in use around level 100", heapAtFirst, "MB");
+    std::ignore = PlayUpTo(game, 100);
     Report("resident after level 100", ResidentMegabytes(), "MB");
-    const double heapAtLast = PlayUpTo(game, 1000);
-    Report("resident after level 1000", ResidentMegabytes(), "MB");
-    ReportAtMost(2, "growth of the heap up to level 1000", heapAtLast - heapAtFirst, "MB");
+    const double heapAtFirst = PlayUpTo(game, kFilled);
+    Report(fmt::format("heap outside the raster cache around level {}", kFilled), heapAtFirst, "MB");
+    Report(fmt::format("resident after level {}", kFilled), ResidentMegabytes(), "MB");
+    const double heapAtLast = PlayUpTo(game, kLast);
+    ReportAtMost(2, fmt::format("growth of that heap from level {} to {}", kFilled, kLast), heapAtLast - heapAtFirst,
+                 "MB");
     ReportAtMost(250, "most memory resident", PeakResidentMegabytes(), "MB");
 }
 
