@@ -1,27 +1,17 @@
 #include "app/program.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 #include <system_error>
-
-#include <fcntl.h>
-#include <pthread.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "app/command_line.h"
 #include "app/configuration.h"
 #include "app/settings_check.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
+#include "engine/host/process.h"
 #include "engine/host/settings.h"
 #include "engine/host/window_host.h"
 #include "engine/render/sprite.h"
@@ -37,54 +27,6 @@ enum ExitCode { kSuccess = 0, kCannotRun = 1, kBadInput = 2 };
 
 /// Far beyond any patch a person writes, and small enough to read whole.
 constexpr std::size_t kLargestSettingsBytes = 1 << 20;
-
-/// A launcher may start the game with its standard streams closed. The next file or socket to be opened would then
-/// take descriptor 1 or 2, and the first warning line would be written into it: into the display's connection, say.
-void KeepStandardStreamsOpen() {
-    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
-        // The lower ones are open by now, so this takes the lowest free descriptor: the one that is missing.
-        const int opened = open("/dev/null", O_RDWR);
-        if (opened > descriptor) close(opened);
-    }
-}
-
-/// A reader of the standard streams that has gone away, or a limit on the size of files, would kill the game with
-/// its progress unsaved. Ignored, each is a write that fails: dropped on standard error, and met as a full disk by the
-/// log, the store and the sound.
-void IgnoreSignalsOfFailedWrites() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
-/// Under a limit on its address space, the game's threads share one heap and take stacks of the usual 8 MiB at most:
-/// each heap of its own would reserve 64 MiB of it, which a dozen threads turn into more than 600 MiB of room that is
-/// never used, and a larger limit on the stack would size each thread's stack by it. So, the game needs about 260 MiB.
-/// Below the least here, the sound and JSON libraries that it uses can crash or abort when they run out rather than
-/// fail, so the game does not start. None when the game may start; must come before the first thread.
-std::optional<std::string> FitAddressSpaceLimit() {
-    constexpr rlim_t kLeastMebibytes = 384;
-    constexpr std::size_t kLargestStackBytes = 8 << 20;
-    rlimit limit{};
-    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-#ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
-    pthread_attr_t attributes;
-    if (pthread_getattr_default_np(&attributes) == 0) {
-        std::size_t stackBytes = 0;
-        pthread_attr_getstacksize(&attributes, &stackBytes);
-        if (stackBytes > kLargestStackBytes && pthread_attr_setstacksize(&attributes, kLargestStackBytes) == 0) {
-            pthread_setattr_default_np(&attributes);
-        }
-        pthread_attr_destroy(&attributes);
-    }
-#endif
-    if (limit.rlim_cur >= kLeastMebibytes << 20) return std::nullopt;
-    return fmt::format(
-        "there is not enough memory to run: the address space is limited to {} MiB, and the game needs "
-        "at least {} MiB",
-        limit.rlim_cur >> 20, kLeastMebibytes);
-}
 
 int Refuse(ExitCode code, std::string_view reason) {
     fmt::print(stderr, "twinpath: {}\n", reason);
@@ -147,8 +89,8 @@ int PrintVersion(const ApplicationConfig& config) {
     return kSuccess;
 }
 
-int Play(const CommandLine& line, ApplicationConfig config) {
-    if (const auto tooSmall = FitAddressSpaceLimit()) return Refuse(kCannotRun, *tooSmall);
+int Play(const CommandLine& line, ApplicationConfig config, const Process& process) {
+    if (const auto& shortfall = process.Shortfall()) return Refuse(kCannotRun, *shortfall);
     // Before anything in it is opened: another user who may write there, or swap the way to it, could put links in
     // place of the game's files for it to write through, and the store's files that a run by another user leaves
     // there refuse every later write.
@@ -179,8 +121,8 @@ int Play(const CommandLine& line, ApplicationConfig config) {
 }  // namespace
 
 int RunProgram(std::span<const char* const> arguments) {
-    KeepStandardStreamsOpen();
-    IgnoreSignalsOfFailedWrites();
+    // Before anything else, so that no file is opened in place of a standard stream.
+    const Process process;
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);
     if (!line) return Refuse(kBadInput, reason + " (try --help)");
@@ -190,7 +132,7 @@ int RunProgram(std::span<const char* const> arguments) {
     }
     auto config = ConfigureFor(*line, reason);
     if (!config) return Refuse(kBadInput, reason);
-    return line->wantsVersion ? PrintVersion(*config) : Play(*line, std::move(*config));
+    return line->wantsVersion ? PrintVersion(*config) : Play(*line, std::move(*config), process);
 }
 
 }  // namespace app

@@ -65,8 +65,11 @@ protected:
     }
 
     /// The game without a display or a speaker.
-    static ChildProcess StartUnseen(const std::string& folder, const std::function<void()>& prepare = {}) {
-        return ChildProcess(ChildProcess::GameCommand(folder), [&] {
+    static ChildProcess StartUnseen(const std::string& folder, const std::function<void()>& prepare = {},
+                                    const std::vector<std::string>& flags = {}) {
+        std::vector<std::string> command = ChildProcess::GameCommand(folder);
+        command.insert(command.end(), flags.begin(), flags.end());
+        return ChildProcess(command, [&] {
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
             ToFile(STDERR_FILENO, folder + "/standard_error.txt");
@@ -292,6 +295,56 @@ TEST_F(Quitting, AQuitWaitsAFewSecondsForTheStoresLockAndSaysWhatItCouldNotSave)
         EXPECT_EQ(HoldsTheBoard(folder), exitCode == 0);
         if (exitCode != 0) {
             EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("changed values are not saved"));
+        }
+    }
+}
+
+TEST_F(Quitting, ASignalIgnoredAtTheStartStaysIgnored) {
+    // As nohup starts a program, and a shell without job control one in the background.
+    constexpr auto kTimeToPlayOn = std::chrono::seconds(2);
+    for (const int signal : {SIGHUP, SIGINT}) {
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder, [signal] { std::signal(signal, SIG_IGN); });
+        ASSERT_TRUE(AwaitLevel(game, folder)) << strsignal(signal);
+        game.Signal(signal);
+        EXPECT_EQ(game.End(std::chrono::duration<double>(kTimeToPlayOn).count()), std::nullopt) << strsignal(signal);
+        game.Signal(SIGTERM);
+        EXPECT_EQ(game.End(kQuitSeconds), 0) << strsignal(signal);
+        EXPECT_TRUE(HoldsTheBoard(folder)) << strsignal(signal);
+    }
+}
+
+TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneLine) {
+    struct Case {
+        rlim_t soft;
+        rlim_t hard;
+        bool plays;
+    };
+    // The game needs some 64, and keeps a higher soft limit as it is.
+    constexpr Case kCases[] = {{12, 4096, true}, {1000, 1000, true}, {12, 12, false}, {48, 48, false}};
+    for (const Case& each : kCases) {
+        const rlim_t soft = each.soft;
+        const rlim_t hard = each.hard;
+        const bool plays = each.plays;
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder, [soft, hard] {
+            const rlimit limit{soft, hard};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        });
+        if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
+        const auto code = game.End(kQuitSeconds);
+        const std::string complaint = FileText(folder + "/standard_error.txt");
+        if (plays) {
+            EXPECT_EQ(code, 0) << soft << " of " << hard << ": " << complaint;
+            EXPECT_THAT(FileText(folder + "/twinpath.log"), testing::Not(HasSubstr("Too many open files")))
+                << soft << " of " << hard;
+        } else {
+            EXPECT_EQ(code, 1) << soft << " of " << hard;
+            EXPECT_THAT(complaint,
+                        testing::StartsWith(fmt::format(
+                            "twinpath: too few files may be open at once to run: the hard limit is {},", hard)));
+            EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+            EXPECT_FALSE(std::filesystem::exists(folder + "/twinpath.log")) << soft << " of " << hard;
         }
     }
 }

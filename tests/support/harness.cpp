@@ -10,6 +10,7 @@
 #include "app/configuration.h"
 #include "engine/core/strings.h"
 #include "engine/host/device.h"
+#include "engine/host/process.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
@@ -67,6 +68,8 @@ void Harness::Launch(std::function<void()> build) {
 
 void Harness::Start() {
     Quit();
+    // On the heap that the game has, whose tuning its process makes.
+    Process::TuneHeap();
     ApplicationConfig config = app::Configure(dataFolder, assetFolder, settings);
     if (build_) config.scenes.push_back({scene_, build_});
     if (!scene_.empty()) config.firstScene = scene_;

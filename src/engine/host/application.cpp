@@ -4,10 +4,6 @@
 #include <new>
 #include <system_error>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/core/static.h"
 #include "engine/host/device.h"
 #include "engine/host/host.h"
@@ -49,15 +45,6 @@ namespace {
 
 Application* running = nullptr;
 
-/// Left alone, glibc moves ever larger blocks into its heap, where the rasters that come and go over a long session
-/// leave some 30 MB of holes. A fixed threshold gives each of them back to the system.
-void KeepLargeBlocksOutOfTheHeap() {
-#ifdef __GLIBC__
-    constexpr int kLargeBlockBytes = 256 << 10;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
-
 bool IsPointerEvent(const HostEvent& event) {
     using enum HostEvent::Kind;
     return event.kind == PointerDown || event.kind == PointerMove || event.kind == PointerUp || event.kind == Wheel;
@@ -69,7 +56,6 @@ Application::Application(Host& host, ApplicationConfig config)
     : state_(std::make_unique<State>(State{host, std::move(config)})) {
     assert(!running);
     running = this;
-    KeepLargeBlocksOutOfTheHeap();
     state_->display = host.Display();
     state_->lastFrameTime = Time::RealTime();
 

@@ -1,9 +1,7 @@
 #include "engine/host/window_host.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <random>
@@ -32,21 +30,6 @@ constexpr int kIconSize = 128;
 constexpr int kMinimisedWaitMilliseconds = 100;
 /// What the program exits with when its display goes away, as it did before it saved first.
 constexpr int kLostDisplayExitCode = 1;
-
-/// A hang-up is a quit too: the terminal that started the game has been closed.
-constexpr std::array kQuitSignals{SIGTERM, SIGINT, SIGHUP};
-static_assert(kQuitSignals.size() == WindowHost::kQuitSignalCount);
-
-/// Set by a quit signal and read at each frame's events. Apart from SDL's event queue, which drops what comes when
-/// it is full, so that no amount of input can lose a quit.
-volatile std::sig_atomic_t quitSignalled = 0;
-/// Until the window is open there is nothing to save, and opening it can wait for ever on a display that never answers.
-volatile std::sig_atomic_t quitsAtOnce = 1;
-
-void OnQuitSignal(int /*signal*/) {
-    if (quitsAtOnce) _exit(0);
-    quitSignalled = 1;
-}
 
 /// Read once the window is open, for the lost display's line. Not a Static, as the host outlives the application.
 std::string displayName;
@@ -124,7 +107,6 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
     std::unique_ptr<WindowHost> host(new WindowHost);
     host->startTime_ = SteadySeconds();
     host->nextSeed_ = options.seed ? *options.seed : std::random_device()();
-    host->CatchQuitSignals();
     if (!IsDisplayNamed() || SDL_Init(SDL_INIT_VIDEO) != 0 || IsUnseenByAccident()) {
         reason = "there is no display (with SDL_VIDEODRIVER=dummy the game runs without one)";
         return nullptr;
@@ -134,8 +116,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
         return nullptr;
     }
     CatchALostDisplay();
-    // From here on a quit saves first, at the next frame.
-    quitsAtOnce = 0;
+    QuitSignals::SaveFirst();
     return host;
 }
 
@@ -143,16 +124,6 @@ WindowHost::~WindowHost() {
     presenter_.reset();
     window_.reset();
     SDL_Quit();
-    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &formerActions_[i], nullptr);
-}
-
-void WindowHost::CatchQuitSignals() {
-    quitSignalled = 0;
-    quitsAtOnce = 1;
-    struct sigaction action {};
-    action.sa_handler = OnQuitSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) sigaction(kQuitSignals[i], &action, &formerActions_[i]);
 }
 
 void WindowHost::WindowCloser::operator()(SDL_Window* window) const {
@@ -227,7 +198,7 @@ void WindowHost::PollEvents(std::vector<HostEvent>& events) {
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         if (auto translated = Translate(event)) events.push_back(std::move(*translated));
     }
-    if (quitSignalled) events.push_back(HostEvent{HostEvent::Kind::Quit});
+    if (QuitSignals::HaveCome()) events.push_back(HostEvent{HostEvent::Kind::Quit});
 }
 
 std::optional<HostEvent> WindowHost::Translate(const SDL_Event& event) {

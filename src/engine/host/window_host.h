@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 
-#include <signal.h>
-
 #include "engine/host/host.h"
+#include "engine/host/process.h"
 #include "engine/render/draw_list.h"
 
 struct SDL_Window;
@@ -28,13 +26,11 @@ struct WindowOptions {
     std::optional<std::uint64_t> seed;
 };
 
-/// The host of a desktop: the mouse is the finger, minimising pauses, and closing, SIGTERM, SIGINT and SIGHUP quit.
-/// Such a signal ends the program at once while the window is being opened, as nothing can be unsaved yet. A display
-/// that goes away has the game saved as a quit would, and ends the program with exit code 1.
+/// The host of a desktop: the mouse is the finger, minimising pauses, and closing, SIGTERM, SIGINT and SIGHUP quit
+/// (see QuitSignals). Such a signal ends the program at once while the window is being opened, as nothing can be
+/// unsaved yet. A display that goes away has the game saved as a quit would, and ends the program with exit code 1.
 class WindowHost final : public Host {
 public:
-    static constexpr std::size_t kQuitSignalCount = 3;
-
     /// Null, with `reason`, when there is no display.
     [[nodiscard]] static std::unique_ptr<WindowHost> Open(const WindowOptions& options, std::string& reason);
     ~WindowHost() override;
@@ -62,7 +58,6 @@ private:
 
     WindowHost() = default;
 
-    void CatchQuitSignals();
     bool CreateWindow(const WindowOptions& options);
     void MeasureDisplay();
     [[nodiscard]] std::optional<HostEvent> Translate(const SDL_Event& event);
@@ -70,6 +65,8 @@ private:
     [[nodiscard]] HostEvent PointerEventAt(HostEvent::Kind kind, int x, int y) const;
     [[nodiscard]] double FramePeriod() const;
 
+    /// Caught before the window opens, and given back after it has closed.
+    QuitSignals quitSignals_;
     std::unique_ptr<SDL_Window, WindowCloser> window_;
     std::unique_ptr<Presenter> presenter_;
     DisplayInfo display_;
@@ -80,8 +77,6 @@ private:
     double startTime_ = 0;
     double nextFrameTime_ = 0;
     std::uint64_t nextSeed_ = 0;
-    /// Those of SIGTERM, SIGINT and SIGHUP, given back when the host closes.
-    std::array<struct sigaction, kQuitSignalCount> formerActions_{};
 };
 
 }  // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/host/process.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace engine {
+namespace {
+
+/// A hang-up is a quit too: the terminal that started the game has been closed.
+constexpr std::array kQuitSignals{SIGTERM, SIGINT, SIGHUP};
+
+/// Set by a quit signal and read at each frame's events. Apart from SDL's event queue, which drops what comes when
+/// it is full, so that no amount of input can lose a quit.
+volatile std::sig_atomic_t quitSignalled = 0;
+/// Until the window is open there is nothing to save, and opening it can wait for ever on a display that never answers.
+volatile std::sig_atomic_t quitsAtOnce = 1;
+
+// Not Statics, which end with an application: the signals are caught for as long as the program or a window lasts.
+int quitSignalHolders = 0;
+/// What each quit signal did before it was caught; none for one that was ignored, and so was left alone.
+std::array<std::optional<struct sigaction>, kQuitSignals.size()> formerActions;
+
+void OnQuitSignal(int /*signal*/) {
+    if (quitsAtOnce) _exit(0);
+    quitSignalled = 1;
+}
+
+/// A launcher may start the game with its standard streams closed. The next file or socket to be opened would then
+/// take descriptor 1 or 2, and the first warning line would be written into it: into the display's connection, say.
+void KeepStandardStreamsOpen() {
+    for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lower ones are open by now, so this takes the lowest free descriptor: the one that is missing.
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened > descriptor) close(opened);
+    }
+}
+
+/// A reader of the standard streams that has gone away, or a limit on the size of files, would kill the game with
+/// its progress unsaved. Ignored, each is a write that fails: dropped on standard error, and met as a full disk by the
+/// log, the store and the sound.
+void IgnoreSignalsOfFailedWrites() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+/// The game needs about 260 MiB of address space (see TuneHeap). Below the least here, the sound and JSON libraries
+/// that it uses can crash or abort when they run out rather than fail, so the game does not start.
+std::optional<std::string> FindAddressSpaceShortfall() {
+    constexpr rlim_t kLeastMebibytes = 384;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur >= kLeastMebibytes << 20) return std::nullopt;
+    return fmt::format(
+        "there is not enough memory to run: the address space is limited to {} MiB, and the game needs "
+        "at least {} MiB",
+        limit.rlim_cur >> 20, kLeastMebibytes);
+}
+
+/// The most descriptors that the game was seen to hold at once is 31, its standard streams among them: the data
+/// folder's lock, the log, the store and the journals, the display's connection, and each of the 18 sounds while it is
+/// decoded. Twice that leaves room for a graphics driver, a sound server and web transfers.
+constexpr rlim_t kDescriptorsOfItsOwn = 64;
+
+/// Those that whoever started the game left open hold numbers that the game cannot then use, so they count too.
+rlim_t DescriptorsNeeded() {
+    rlim_t needed = kDescriptorsOfItsOwn;
+    for (rlim_t descriptor = STDERR_FILENO + 1; descriptor < needed; ++descriptor) {
+        if (fcntl(static_cast<int>(descriptor), F_GETFD) != -1) ++needed;
+    }
+    return needed;
+}
+
+/// With too few, the sounds, the fonts and then the store and the levels cannot be opened, and the game plays on
+/// crippled. The soft limit is raised as far as the game needs, no further, as the programs it starts inherit it.
+std::optional<std::string> RaiseOpenFilesLimit() {
+    rlimit limit{};
+    const rlim_t needed = DescriptorsNeeded();
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) {
+        return fmt::format("cannot learn how many files may be open: {}", std::generic_category().message(errno));
+    }
+    if (limit.rlim_cur >= needed) return std::nullopt;
+    if (limit.rlim_max < needed) {
+        return fmt::format(
+            "too few files may be open at once to run: the hard limit is {}, and the game needs at least {} "
+            "(ulimit -n)",
+            limit.rlim_max, needed);
+    }
+    limit.rlim_cur = needed;
+    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return std::nullopt;
+    return fmt::format("cannot raise the limit on open files to the {} that the game needs: {}", needed,
+                       std::generic_category().message(errno));
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+    if (quitSignalHolders++ > 0) return;
+    quitSignalled = 0;
+    quitsAtOnce = 1;
+    struct sigaction action {};
+    action.sa_handler = OnQuitSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        struct sigaction former {};
+        sigaction(kQuitSignals[i], nullptr, &former);
+        const bool isIgnored = (former.sa_flags & SA_SIGINFO) == 0 && former.sa_handler == SIG_IGN;
+        formerActions[i].reset();
+        if (!isIgnored && sigaction(kQuitSignals[i], &action, &former) == 0) formerActions[i] = former;
+    }
+}
+
+QuitSignals::~QuitSignals() {
+    if (--quitSignalHolders > 0) return;
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        if (formerActions[i]) sigaction(kQuitSignals[i], &*formerActions[i], nullptr);
+    }
+}
+
+void QuitSignals::SaveFirst() {
+    quitsAtOnce = 0;
+}
+
+bool QuitSignals::HaveCome() {
+    return quitSignalled != 0;
+}
+
+Process::Process() {
+    KeepStandardStreamsOpen();
+    IgnoreSignalsOfFailedWrites();
+    TuneHeap();
+    shortfall_ = FindAddressSpaceShortfall();
+    if (auto files = RaiseOpenFilesLimit(); files && !shortfall_) shortfall_ = std::move(files);
+}
+
+void Process::TuneHeap() {
+#ifdef __GLIBC__
+    // Left alone, glibc moves ever larger blocks into its heap, where the rasters that come and go over a long session
+    // leave some 30 MB of holes. A fixed threshold gives each of them back to the system.
+    constexpr int kLargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+
+    // Under a limit on its address space, the game's threads share one heap and take stacks of the usual 8 MiB at
+    // most: each heap of its own would reserve 64 MiB of it, which a dozen threads turn into more than 600 MiB of room
+    // that is never used, and a larger limit on the stack would size each thread's stack by it. So, the game needs
+    // about 260 MiB.
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return;
+    constexpr std::size_t kLargestStackBytes = 8 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) == 0) {
+        std::size_t stackBytes = 0;
+        pthread_attr_getstacksize(&attributes, &stackBytes);
+        if (stackBytes > kLargestStackBytes && pthread_attr_setstacksize(&attributes, kLargestStackBytes) == 0) {
+            pthread_setattr_default_np(&attributes);
+        }
+        pthread_attr_destroy(&attributes);
+    }
+#endif
+}
+
+}  // namespace engine
