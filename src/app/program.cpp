@@ -1,10 +1,16 @@
 #include "app/program.h"
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <new>
 #include <system_error>
+#include <thread>
+
+#include <pthread.h>
 
 #include "app/command_line.h"
 #include "app/configuration.h"
@@ -33,8 +39,44 @@ int Refuse(ExitCode code, std::string_view reason) {
     return code;
 }
 
+/// Longer than a read of a settings file takes from the slowest disk. One that takes longer is held by what the file
+/// lies on, such as a network mount that hangs, and would hold the start with it.
+constexpr std::chrono::seconds kLongestSettingsRead{5};
+
+/// Read on a thread of its own, which what the file lies on may hold for as long as it likes: the start waits for it a
+/// while, and meanwhile takes a quit signal, which a read held in the kernel would keep from being handled.
+std::optional<std::string> ReadWithoutBeingHeld(const std::string& file, std::string& reason) {
+    struct Read {
+        std::optional<std::string> text;
+        std::string reason;
+    };
+    std::packaged_task<Read()> task([file] {
+        // So that every signal goes to the main thread, whose handler can end the program.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        Read read;
+        read.text = ReadFile(file, &read.reason, kLargestSettingsBytes);
+        return read;
+    });
+    std::future<Read> result = task.get_future();
+    try {
+        std::thread(std::move(task)).detach();
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the read is done on this one.
+        return ReadFile(file, &reason, kLargestSettingsBytes);
+    }
+    if (result.wait_for(kLongestSettingsRead) != std::future_status::ready) {
+        reason = fmt::format("reading it takes over {} seconds", kLongestSettingsRead.count());
+        return std::nullopt;
+    }
+    Read read = result.get();
+    reason = std::move(read.reason);
+    return std::move(read.text);
+}
+
 std::optional<std::string> ReadSettings(const std::string& file, std::string& reason) {
-    auto text = ReadFile(file, &reason, kLargestSettingsBytes);
+    auto text = ReadWithoutBeingHeld(file, reason);
     if (text && Settings::IsValidPatch(*text, &reason)) return text;
     reason = fmt::format("cannot use the settings {}: {}", file, reason);
     return std::nullopt;
@@ -121,7 +163,8 @@ int Play(const CommandLine& line, ApplicationConfig config, const Process& proce
 }  // namespace
 
 int RunProgram(std::span<const char* const> arguments) {
-    // Before anything else, so that no file is opened in place of a standard stream.
+    // Before anything else, so that no file is opened in place of a standard stream, and no file that holds the read
+    // keeps a quit signal from ending the start.
     const Process process;
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);

@@ -11,7 +11,9 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -21,6 +23,7 @@
 #include "engine/storage/resources.h"
 #include "support/app_test.h"
 #include "support/child_process.h"
+#include "support/hanging_mount.h"
 
 namespace app {
 namespace {
@@ -345,6 +348,48 @@ TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneL
                             "twinpath: too few files may be open at once to run: the hard limit is {},", hard)));
             EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
             EXPECT_FALSE(std::filesystem::exists(folder + "/twinpath.log")) << soft << " of " << hard;
+        }
+    }
+}
+
+TEST_F(Quitting, ASettingsFileWhoseReadWouldWaitNeverHoldsTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can mount";
+    {
+        // A kernel file that is plain by its kind, and answers as a pipe does when asked not to wait.
+        const std::string folder = NewFolder();
+        const std::string tracing = folder + "/tracing";
+        std::filesystem::create_directory(tracing);
+        ChildProcess game = StartUnseen(folder,
+                                        [&tracing] {
+                                            if (unshare(CLONE_NEWNS) != 0 ||
+                                                mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                                                mount("nodev", tracing.c_str(), "tracefs", 0, nullptr) != 0) {
+                                                std::perror("tracefs");
+                                            }
+                                        },
+                                        {"--settings", tracing + "/trace_pipe"});
+        EXPECT_EQ(game.End(kQuitSeconds), 2);
+        EXPECT_THAT(FileText(folder + "/standard_error.txt"),
+                    HasSubstr("trace_pipe: reading it would wait for more to come"));
+    }
+    // A file on a mount that hangs, whose read nothing keeps from waiting: a quit signal during it ends the start at
+    // once, and without one the start gives the file up after a while.
+    for (const bool quits : {true, false}) {
+        const std::string folder = NewFolder();
+        enum Failure { kNoMount = 100, kNoRead, kNoEnd };
+        const int code = support::InChild([&]() -> int {
+            const support::HangingMount hanging(folder + "/hanging");
+            if (!hanging.IsMounted()) return kNoMount;
+            // A leak check at the exit stops every thread first, which the one held in the read never does.
+            ChildProcess game = StartUnseen(folder, [] { setenv("ASAN_OPTIONS", "detect_leaks=0", 1); },
+                                            {"--settings", hanging.File()});
+            if (!support::AwaitTrue([&] { return hanging.Reads() > 0; }, kStartSeconds)) return kNoRead;
+            if (quits) game.Signal(SIGTERM);
+            return game.End(quits ? kQuitSeconds : kStartSeconds).value_or(kNoEnd);
+        });
+        EXPECT_EQ(code, quits ? 0 : 2) << "quits: " << quits;
+        if (!quits) {
+            EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("hanging.json: reading it takes"));
         }
     }
 }

@@ -92,15 +92,25 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
         if (reason) *reason = why;
         return std::nullopt;
     }
+    // Read without waiting, as it was opened: a file that the kernel fills as things happen, such as a trace pipe, is
+    // a plain file by its kind, and its read would otherwise wait for ever for more to come.
+    const int descriptor = fileno(stream.get());
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
     std::string content;
     char buffer[1 << 16];
     // Reading on past the bound tells a file that grows while it is read.
-    while (content.size() <= mostBytes && !std::feof(stream.get()) && !std::ferror(stream.get())) {
-        content.append(buffer, std::fread(buffer, 1, sizeof buffer, stream.get()));
-    }
-    if (std::ferror(stream.get())) {
-        Explain(reason);
-        return std::nullopt;
+    while (content.size() <= mostBytes) {
+        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count > 0) {
+            content.append(buffer, static_cast<std::size_t>(count));
+        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            if (reason) *reason = "reading it would wait for more to come, as from a pipe";
+            return std::nullopt;
+        } else if (errno != EINTR) {
+            Explain(reason);
+            return std::nullopt;
+        }
     }
     if (content.size() > mostBytes) {
         if (reason) *reason = fmt::format("it is over {} bytes", mostBytes);

@@ -24,7 +24,8 @@ public:
     [[nodiscard]] static std::string FindFolder();
 };
 
-/// None when the file cannot be read, or holds more than `mostBytes`; `reason` then says why.
+/// None when the file cannot be opened (see OpenPlainFile), its read would wait for more to come, as a trace pipe's
+/// does, or it holds more than `mostBytes`; `reason` then says why.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::string& file, std::string* reason = nullptr,
                                                   std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file whole or not at all, making its folder when needed. The file is written under a draft's name that
