@@ -262,6 +262,24 @@ TEST_F(Web, AQuitDoesNotWaitForAJobThatItsCancellingCannotReach) {
     EXPECT_FALSE(released) << "the quit waited until the job could end";
 }
 
+TEST_F(Web, JobsStuckAtTheQuitAreWaitedForUntilOneDeadline) {
+    // Each stuck where its cancelling cannot reach it, until the test lets it go.
+    constexpr int kStuckJobs = 3;
+    const auto released = std::make_shared<std::atomic<bool>>(false);
+    for (int job = 0; job < kStuckJobs; ++job) {
+        const BackgroundJob stuck([released](const BackgroundJob::Cancelled&) {
+            while (!*released) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+    }
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    *released = true;
+    // A deadline for each in turn would add up to three of them.
+    EXPECT_GE(waited, BackgroundJob::kLongestWaitAtTheEnd);
+    EXPECT_LT(waited, 2 * BackgroundJob::kLongestWaitAtTheEnd);
+}
+
 TEST_F(Web, NeitherABundlesNameNorItsEntriesReachOutsideTheCache) {
     server.Serve("/pack", {MakeZip({{"../../escaped.txt", "out"}, {dataFolder + "/absolute.txt", "out"}})});
     const std::vector<std::string> names{"..", "../escaped", dataFolder + "/absolute", std::string(999, 'n')};

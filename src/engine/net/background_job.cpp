@@ -9,10 +9,9 @@
 namespace engine {
 namespace {
 
-/// How long the end of the application waits for a cancelled job. A transfer sees its cancelling within a fraction of
-/// a second; a read that no cancelling reaches, such as one of a file on a mount that hangs, is left to end by itself.
-constexpr std::chrono::seconds kLongestWaitForCancelled{3};
 constexpr std::chrono::milliseconds kWaitStep{10};
+
+using Clock = std::chrono::steady_clock;
 
 struct RunningJob {
     // The thread holds the flags itself, as it may outlive this.
@@ -23,10 +22,9 @@ struct RunningJob {
               flags->done = true;
           }) {}
 
-    ~RunningJob() {
-        flags->cancelled = true;
-        const auto deadline = std::chrono::steady_clock::now() + kLongestWaitForCancelled;
-        while (!flags->done && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kWaitStep);
+    /// Joins the thread when it is done by `deadline`, and leaves it to itself when not.
+    void EndBy(Clock::time_point deadline) {
+        while (!flags->done && Clock::now() < deadline) std::this_thread::sleep_for(kWaitStep);
         if (flags->done) {
             thread.join();
         } else {
@@ -38,13 +36,36 @@ struct RunningJob {
     std::thread thread;
 };
 
-Static<std::list<RunningJob>> runningJobs;
+/// Ended with the application. Every job is cancelled first and then waited for until one deadline, so that the jobs
+/// that are stuck hold the quit no longer than one would.
+struct RunningJobs {
+    RunningJobs() = default;
+    RunningJobs(const RunningJobs&) = delete;
+    RunningJobs& operator=(const RunningJobs&) = delete;
+    ~RunningJobs() {
+        for (RunningJob& job : jobs) job.flags->cancelled = true;
+        const Clock::time_point deadline = Clock::now() + BackgroundJob::kLongestWaitAtTheEnd;
+        for (RunningJob& job : jobs) job.EndBy(deadline);
+    }
+
+    std::list<RunningJob> jobs;
+};
+
+Static<RunningJobs> runningJobs;
 
 }  // namespace
 
 BackgroundJob::BackgroundJob(std::function<void(const Cancelled&)> work) {
-    runningJobs->remove_if([](const RunningJob& job) { return job.flags->done.load(); });
-    runningJobs->emplace_back(flags_, std::move(work));
+    std::list<RunningJob>& jobs = runningJobs->jobs;
+    for (auto job = jobs.begin(); job != jobs.end();) {
+        if (job->flags->done) {
+            job->EndBy(Clock::now());
+            job = jobs.erase(job);
+        } else {
+            ++job;
+        }
+    }
+    jobs.emplace_back(flags_, std::move(work));
 }
 
 Routine BackgroundJob::Wait() const {

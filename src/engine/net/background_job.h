@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -9,11 +10,16 @@
 namespace engine {
 
 /// Work on a thread of its own, which the main thread polls and never waits for. Dropping the job cancels it, and the
-/// thread winds down by itself. The end of the application waits a few seconds for the threads still running, and no
-/// longer: one stuck where its cancelling cannot reach it never holds a quit.
+/// thread winds down by itself. The end of the application waits a few seconds for all the threads still running
+/// together, and no longer: those stuck where their cancelling cannot reach them never hold a quit.
 class BackgroundJob {
 public:
     using Cancelled = std::atomic<bool>;
+
+    /// How long the end of the application waits for the cancelled jobs, all of them together. A transfer sees its
+    /// cancelling within a fraction of a second; a read that no cancelling reaches, such as one of a file on a mount
+    /// that hangs, is left to end by itself.
+    static constexpr std::chrono::seconds kLongestWaitAtTheEnd{3};
 
     /// `work` may outlive the job, so it must own what it touches. It should return soon once cancelled.
     explicit BackgroundJob(std::function<void(const Cancelled&)> work);
