@@ -80,6 +80,30 @@ protected:
         });
     }
 
+    /// An X server of the test's own, which it may kill, on a free display; its name, or empty when it does not start.
+    static std::string StartDisplay(std::optional<ChildProcess>& server) {
+        int ends[2] = {};
+        if (pipe(ends) != 0) return "";
+        server.emplace(std::vector<std::string>{
+            "sh", "-c",
+            fmt::format("exec Xvfb -displayfd {} -nolisten tcp -screen 0 270x480x24 2>/dev/null", ends[1])});
+        close(ends[1]);
+        std::string display = ":";
+        for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
+        close(ends[0]);
+        return display == ":" ? "" : display;
+    }
+
+    /// The game in a window on `display`, with standard error in the data folder.
+    static ChildProcess StartOn(const std::string& display, const std::string& folder) {
+        return ChildProcess(ChildProcess::GameCommand(folder), [&] {
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            ToFile(STDERR_FILENO, folder + "/standard_error.txt");
+        });
+    }
+
     static void ToFile(int stream, const std::string& file) {
         const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
         dup2(descriptor, stream);
@@ -162,29 +186,44 @@ TEST_F(Quitting, AQuitSignalWhileTheDisplayNeverAnswersEndsAtOnce) {
 }
 
 TEST_F(Quitting, ALostDisplaySavesTheUnfinishedLevelAndSaysSoInTheLog) {
-    int ends[2] = {};
-    ASSERT_EQ(pipe(ends), 0);
-    ChildProcess server(
-        {"sh", "-c", fmt::format("exec Xvfb -displayfd {} -nolisten tcp -screen 0 270x480x24 2>/dev/null", ends[1])});
-    close(ends[1]);
-    std::string display = ":";
-    for (char digit = 0; read(ends[0], &digit, 1) == 1 && digit != '\n';) display += digit;
-    close(ends[0]);
-    ASSERT_NE(display, ":") << "Xvfb does not start";
+    std::optional<ChildProcess> server;
+    const std::string display = StartDisplay(server);
+    ASSERT_NE(display, "") << "Xvfb does not start";
 
     const std::string folder = NewFolder();
-    ChildProcess game(ChildProcess::GameCommand(folder), [&] {
-        setenv("DISPLAY", display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("ALSOFT_DRIVERS", "null", 1);
-        ToFile(STDERR_FILENO, "/dev/null");
-    });
+    ChildProcess game = StartOn(display, folder);
     ASSERT_TRUE(AwaitLevel(game, folder));
     EXPECT_FALSE(HoldsTheBoard(folder));
-    server.Signal(SIGKILL);
+    server->Signal(SIGKILL);
     EXPECT_EQ(game.End(kQuitSeconds), 1);
     EXPECT_TRUE(HoldsTheBoard(folder));
     EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(fmt::format(" E The display {} is lost", display)));
+}
+
+TEST_F(Quitting, ADisplayLostWhileTheQuitSavesIsSaidInTheLogAndOnStandardError) {
+    std::optional<ChildProcess> server;
+    const std::string display = StartDisplay(server);
+    ASSERT_NE(display, "") << "Xvfb does not start";
+
+    const std::string folder = NewFolder();
+    ChildProcess game = StartOn(display, folder);
+    ASSERT_TRUE(AwaitLevel(game, folder));
+    // The store's lock, held by another program, keeps the quit's save waiting while the display goes.
+    sqlite3* opened = nullptr;
+    sqlite3_open((folder + "/prefs.db").c_str(), &opened);
+    const engine::Owned<sqlite3, sqlite3_close> other(opened);
+    ASSERT_EQ(sqlite3_exec(opened, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    game.Signal(SIGTERM);
+    constexpr auto kStep = std::chrono::milliseconds(500);
+    std::this_thread::sleep_for(kStep);
+    server->Signal(SIGKILL);
+    std::this_thread::sleep_for(kStep);
+    sqlite3_exec(opened, "COMMIT", nullptr, nullptr, nullptr);
+    EXPECT_EQ(game.End(kQuitSeconds), 1);
+    EXPECT_TRUE(HoldsTheBoard(folder));
+    const std::string line = fmt::format("The display {} is lost", display);
+    EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(" E " + line));
+    EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("error: " + line));
 }
 
 TEST_F(Quitting, AReaderThatHasGoneAwayCostsNeitherTheGameNorTheLogsLine) {

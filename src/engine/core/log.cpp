@@ -21,6 +21,8 @@ struct Sinks {
     std::unique_ptr<spdlog::logger> file;
     Host* host = nullptr;
     bool hasUnflushedLines = false;
+    /// That of the last log opened, kept after it is closed for WriteLast.
+    std::string fileName;
 } sinks;
 
 spdlog::level::level_enum FileLevel(LogLevel level) {
@@ -51,6 +53,7 @@ void Log::Write(LogLevel level, std::string_view whole) {
 void Log::Open(const std::string& file, Host& host, std::shared_ptr<DataFolder> folder) {
     const std::lock_guard lock(sinks.mutex);
     sinks.host = &host;
+    sinks.fileName = file;
     try {
         sinks.file = std::make_unique<spdlog::logger>(
             "", std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept, std::move(folder)));
@@ -71,6 +74,25 @@ void Log::Close() {
     const std::lock_guard lock(sinks.mutex);
     sinks.file.reset();
     sinks.host = nullptr;
+}
+
+void Log::WriteLast(LogLevel level, std::string_view message, Host& host) {
+    bool isOpen = false;
+    std::string closed;
+    {
+        const std::lock_guard lock(sinks.mutex);
+        isOpen = sinks.host != nullptr;
+        closed = sinks.fileName;
+    }
+    if (isOpen) {
+        Write(level, message);
+    } else if (closed.empty()) {
+        host.OnLogLine(level, message);
+    } else {
+        Open(closed, host);
+        Write(level, message);
+        Close();
+    }
 }
 
 }  // namespace engine

@@ -51,6 +51,9 @@ private:
     static void Open(const std::string& file, class Host& host, std::shared_ptr<DataFolder> folder = {});
     static void Flush();
     static void Close();
+    /// Writes a line that may come after Close, as the program ends: into the log that was open last, opened again for
+    /// it, and to `host`.
+    static void WriteLast(LogLevel level, std::string_view message, class Host& host);
 
     template <class T>
     static decltype(auto) Loggable(const T& argument) {

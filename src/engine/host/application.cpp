@@ -102,8 +102,12 @@ void Application::End() {
     running = nullptr;
 }
 
-void Application::EndAbruptly(std::string_view reason) {
-    if (!running || running->state_->hasEnded) return;
+void Application::EndAbruptly(Host& host, std::string_view reason) {
+    // After the quit's save has begun, or once it is done, the line is all that is left to do.
+    if (!running || running->state_->hasEnded) {
+        Log::WriteLast(LogLevel::Error, reason, host);
+        return;
+    }
     Log::Write(LogLevel::Error, reason);
     World::Current().NotifyQuit();
     std::ignore = Prefs::CommitLast();

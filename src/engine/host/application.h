@@ -48,8 +48,9 @@ public:
     static void Fail(std::string_view reason);
 
     /// For a host that is lost and cannot go on: logs `reason` as an error, gives the quit notice and commits the
-    /// store, as a quit would, and closes the log. The host then ends the process.
-    static void EndAbruptly(std::string_view reason);
+    /// store, as a quit would, and closes the log. The host then ends the process. Once the run has begun to end, or
+    /// has ended, only the line is written, into its log and to `host`.
+    static void EndAbruptly(Host& host, std::string_view reason);
 
     /// The settings "app.version" and "app.id".
     [[nodiscard]] static std::string Version();

@@ -33,20 +33,24 @@ constexpr int kLostDisplayExitCode = 1;
 
 /// Read once the window is open, for the lost display's line. Not a Static, as the host outlives the application.
 std::string displayName;
+/// The host whose display that is, for the line's way to standard error.
+Host* displayHost = nullptr;
 
 /// Xlib calls this when the display's connection breaks, and would end the process when it returned.
 int OnDisplayLost(void* /*display*/) {
     static bool isEnding = false;
-    if (!std::exchange(isEnding, true)) {
-        Application::EndAbruptly(fmt::format("The display {} is lost: the game is saved and ends", displayName));
+    if (!std::exchange(isEnding, true) && displayHost) {
+        Application::EndAbruptly(*displayHost,
+                                 fmt::format("The display {} is lost: the game is saved and ends", displayName));
     }
     std::fflush(stderr);
     _exit(kLostDisplayExitCode);
 }
 
 /// Looked up in the Xlib that SDL has loaded, when it has, as the game does not link it.
-void CatchALostDisplay() {
+void CatchALostDisplay(Host& host) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    displayHost = &host;
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (void* setHandler = xlib ? dlsym(xlib, "XSetIOErrorHandler") : nullptr) {
         reinterpret_cast<void* (*)(decltype(&OnDisplayLost))>(setHandler)(OnDisplayLost);
@@ -115,7 +119,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
         reason = SDL_GetError();
         return nullptr;
     }
-    CatchALostDisplay();
+    CatchALostDisplay(*host);
     QuitSignals::SaveFirst();
     return host;
 }
@@ -123,7 +127,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
 WindowHost::~WindowHost() {
     presenter_.reset();
     window_.reset();
+    // The display may turn out to be lost only now, as its connection is closed.
     SDL_Quit();
+    displayHost = nullptr;
 }
 
 void WindowHost::WindowCloser::operator()(SDL_Window* window) const {
