@@ -39,40 +39,59 @@ int Refuse(ExitCode code, std::string_view reason) {
     return code;
 }
 
-/// Longer than a read of a settings file takes from the slowest disk. One that takes longer is held by what the file
-/// lies on, such as a network mount that hangs, and would hold the start with it.
-constexpr std::chrono::seconds kLongestSettingsRead{5};
+/// Longer than a read of a settings file, or a look along the way to the data folder, takes on the slowest disk. One
+/// that takes longer is held by what the file lies on, such as a network mount that hangs, and would hold the start
+/// with it.
+constexpr std::chrono::seconds kLongestLook{5};
 
-/// Read on a thread of its own, which what the file lies on may hold for as long as it likes: the start waits for it a
-/// while, and meanwhile takes a quit signal, which a read held in the kernel would keep from being handled.
+/// Does `work` on a thread of its own, which what the files lie on may hold for as long as it likes: the start waits
+/// for it a while, and meanwhile takes a quit signal, which work held in the kernel would keep from being handled.
+/// None when it takes longer; the work then goes on alone, and ends with the program.
+template <class Work>
+std::optional<std::invoke_result_t<Work>> WithoutBeingHeld(Work work) {
+    using Result = std::invoke_result_t<Work>;
+    std::packaged_task<Result()> task([work] {
+        // So that every signal goes to the main thread, whose handler can end the program.
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+        return work();
+    });
+    std::future<Result> result = task.get_future();
+    try {
+        std::thread(std::move(task)).detach();
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the work is done on this one.
+        return work();
+    }
+    if (result.wait_for(kLongestLook) != std::future_status::ready) return std::nullopt;
+    return result.get();
+}
+
+/// The refusal of a data folder whose way cannot be followed within the time, as a step that cannot be looked at.
+std::string HeldOnTheWay(const std::string& folder) {
+    return fmt::format(
+        "the way to the data folder {} cannot be followed: a step of it takes over {} seconds to look "
+        "at; use a folder on a disk that answers with --data-dir DIR",
+        folder, kLongestLook.count());
+}
+
 std::optional<std::string> ReadWithoutBeingHeld(const std::string& file, std::string& reason) {
     struct Read {
         std::optional<std::string> text;
         std::string reason;
     };
-    std::packaged_task<Read()> task([file] {
-        // So that every signal goes to the main thread, whose handler can end the program.
-        sigset_t all;
-        sigfillset(&all);
-        pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    auto read = WithoutBeingHeld([file] {
         Read read;
         read.text = ReadFile(file, &read.reason, kLargestSettingsBytes);
         return read;
     });
-    std::future<Read> result = task.get_future();
-    try {
-        std::thread(std::move(task)).detach();
-    } catch (const std::system_error&) {
-        // Without a thread to spare, the read is done on this one.
-        return ReadFile(file, &reason, kLargestSettingsBytes);
-    }
-    if (result.wait_for(kLongestSettingsRead) != std::future_status::ready) {
-        reason = fmt::format("reading it takes over {} seconds", kLongestSettingsRead.count());
+    if (!read) {
+        reason = fmt::format("reading it takes over {} seconds", kLongestLook.count());
         return std::nullopt;
     }
-    Read read = result.get();
-    reason = std::move(read.reason);
-    return std::move(read.text);
+    reason = std::move(read->reason);
+    return std::move(read->text);
 }
 
 std::optional<std::string> ReadSettings(const std::string& file, std::string& reason) {
@@ -113,9 +132,16 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
         }
         patches.push_back(*patch);
     }
-    std::error_code ignored;
-    if (const auto status = std::filesystem::status(line.dataFolder, ignored);
-        exists(status) && !is_directory(status)) {
+    const auto isPlain = WithoutBeingHeld([folder = line.dataFolder] {
+        std::error_code ignored;
+        const auto status = std::filesystem::status(folder, ignored);
+        return exists(status) && !is_directory(status);
+    });
+    if (!isPlain) {
+        reason = HeldOnTheWay(line.dataFolder);
+        return std::nullopt;
+    }
+    if (*isPlain) {
         reason = fmt::format("{} is not a folder", line.dataFolder);
         return std::nullopt;
     }
@@ -136,12 +162,26 @@ int Play(const CommandLine& line, ApplicationConfig config, const Process& proce
     // Before anything in it is opened: another user who may write there, or swap the way to it, could put links in
     // place of the game's files for it to write through, and the store's files that a run by another user leaves
     // there refuse every later write.
-    DataFolder::Refusal refusal;
-    config.data = DataFolder::Open(line.dataFolder, refusal);
-    if (!config.data) {
-        return Refuse(refusal.kind == DataFolder::Refusal::Kind::Unsafe ? kBadInput : kCannotRun, refusal.reason);
+    struct Opened {
+        std::shared_ptr<DataFolder> folder;
+        DataFolder::Refusal refusal;
+        std::optional<std::string> unusable;
+    };
+    auto opened = WithoutBeingHeld([name = line.dataFolder] {
+        Opened opened;
+        opened.folder = DataFolder::Open(name, opened.refusal);
+        if (opened.folder) opened.unusable = opened.folder->FindUnusableFile();
+        return opened;
+    });
+    if (!opened) {
+        return Refuse(kBadInput, HeldOnTheWay(line.dataFolder));
     }
-    if (const auto unusable = config.data->FindUnusableFile()) return Refuse(kCannotRun, *unusable);
+    if (!opened->folder) {
+        return Refuse(opened->refusal.kind == DataFolder::Refusal::Kind::Unsafe ? kBadInput : kCannotRun,
+                      opened->refusal.reason);
+    }
+    if (opened->unusable) return Refuse(kCannotRun, *opened->unusable);
+    config.data = std::move(opened->folder);
     std::string reason;
     const auto host = WindowHost::Open(
         {.title = "Twinpath", .desktopName = "twinpath", .size = line.size, .seed = line.seed}, reason);

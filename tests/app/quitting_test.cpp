@@ -391,8 +391,14 @@ TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneL
     }
 }
 
+/// Whether the kernel has the file system, as a machine without it cannot try what needs it.
+bool HasFileSystem(std::string_view name) {
+    return engine::ReadFile("/proc/filesystems").value_or("").find(fmt::format("\t{}\n", name)) != std::string::npos;
+}
+
 TEST_F(Quitting, ASettingsFileWhoseReadWouldWaitNeverHoldsTheStart) {
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can mount";
+    if (!HasFileSystem("tracefs") || !HasFileSystem("fuse")) GTEST_SKIP() << "the kernel cannot mount what this needs";
     {
         // A kernel file that is plain by its kind, and answers as a pipe does when asked not to wait.
         const std::string folder = NewFolder();
@@ -429,6 +435,33 @@ TEST_F(Quitting, ASettingsFileWhoseReadWouldWaitNeverHoldsTheStart) {
         EXPECT_EQ(code, quits ? 0 : 2) << "quits: " << quits;
         if (!quits) {
             EXPECT_THAT(FileText(folder + "/standard_error.txt"), HasSubstr("hanging.json: reading it takes"));
+        }
+    }
+}
+
+TEST_F(Quitting, ADataFolderOnAMountThatHangsNeverHoldsTheStart) {
+    if (geteuid() != 0) GTEST_SKIP() << "only the superuser can mount";
+    if (!HasFileSystem("fuse")) GTEST_SKIP() << "the kernel cannot mount what this needs";
+    for (const bool quits : {true, false}) {
+        const std::string folder = NewFolder();
+        enum Failure { kNoMount = 100, kNoLook, kNoEnd };
+        const int code = support::InChild([&]() -> int {
+            const support::HangingMount hanging(folder + "/hanging", support::HangingMount::Holds::Everything);
+            if (!hanging.IsMounted()) return kNoMount;
+            std::vector<std::string> command = ChildProcess::GameCommand(folder + "/hanging/data");
+            ChildProcess game(command, [&folder] {
+                setenv("SDL_VIDEODRIVER", "dummy", 1);
+                setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+                ToFile(STDERR_FILENO, folder + "/standard_error.txt");
+            });
+            if (!support::AwaitTrue([&] { return hanging.Reads() > 0; }, kStartSeconds)) return kNoLook;
+            if (quits) game.Signal(SIGTERM);
+            return game.End(quits ? kQuitSeconds : kStartSeconds).value_or(kNoEnd);
+        });
+        EXPECT_EQ(code, quits ? 0 : 2) << "quits: " << quits;
+        if (!quits) {
+            EXPECT_THAT(FileText(folder + "/standard_error.txt"),
+                        HasSubstr("/hanging/data cannot be followed: a step of it takes over"));
         }
     }
 }

@@ -58,11 +58,13 @@ bool IsBeingKilled(int thread) {
 
 }  // namespace
 
-HangingMount::HangingMount(std::string folder) : folder_(std::move(folder)) {
+HangingMount::HangingMount(std::string folder, Holds holds) : folder_(std::move(folder)), holds_(holds) {
     std::filesystem::create_directories(folder_);
     // Private, so that the mount goes with this process and no other sees it.
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return;
-    device_ = open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    // Not waiting on a read: a request that poll saw, such as the interruption of a look whose program has since
+    // died, may be gone again by the time it is read.
+    device_ = open("/dev/fuse", O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (device_ < 0 || pipe2(stop_, O_CLOEXEC) != 0) return;
     const std::string options =
         fmt::format("fd={},rootmode={:o},user_id={},group_id={}", device_, S_IFDIR, geteuid(), getegid());
@@ -90,7 +92,7 @@ void HangingMount::Serve() {
         EndKilledReads();
         if (waiting[0].revents == 0) continue;
         const ssize_t length = read(device_, request.data(), request.size());
-        if (length < 0 && (errno == EINTR || errno == ENOENT)) continue;
+        if (length < 0 && (errno == EINTR || errno == ENOENT || errno == EAGAIN)) continue;
         if (length < static_cast<ssize_t>(sizeof(fuse_in_header))) return;
         fuse_in_header header{};
         std::memcpy(&header, request.data(), sizeof header);
@@ -113,6 +115,12 @@ void HangingMount::EndKilledReads() {
     });
 }
 
+void HangingMount::Hold(const fuse_in_header& request) {
+    // Not answered, as by a server that has gone.
+    hanging_.push_back({request.unique, static_cast<int>(request.pid)});
+    ++reads_;
+}
+
 void HangingMount::Answer(const fuse_in_header& request, const char* body) {
     const auto reply = [&](int error, const void* answer, std::size_t bytes) {
         Reply(request.unique, error, answer, bytes);
@@ -130,6 +138,10 @@ void HangingMount::Answer(const fuse_in_header& request, const char* body) {
             return;
         }
         case FUSE_LOOKUP: {
+            if (holds_ == Holds::Everything) {
+                Hold(request);
+                return;
+            }
             if (request.nodeid != kFolderNode || std::string_view(body) != kFileName) {
                 reply(ENOENT, nullptr, 0);
                 return;
@@ -150,9 +162,7 @@ void HangingMount::Answer(const fuse_in_header& request, const char* body) {
             return;
         }
         case FUSE_READ:
-            // Not answered, as by a server that has gone.
-            hanging_.push_back({request.unique, static_cast<int>(request.pid)});
-            ++reads_;
+            Hold(request);
             return;
         case FUSE_INTERRUPT:
         case FUSE_FORGET:
