@@ -201,6 +201,10 @@ TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBef
         cases.push_back({"another user's", dataFolder + "/theirs", 0755, "belongs to another user"});
         cases.push_back({"through another user's link", dataFolder + "/link", 0700, "the link"});
         cases.push_back({"in another user's folder", dataFolder + "/lent/mine", 0700, "lent belongs to another user"});
+        // A group that has another member than the owner is as open as every user to whoever is in it.
+        cases.push_back({"open to another's group", dataFolder + "/grouped", 0770, "the users of the group"});
+        cases.push_back({"in a folder that another's group may write to", dataFolder + "/team/mine", 0700,
+                         "may write to " + dataFolder + "/team"});
     }
     for (const auto& [what, folder, mode, named] : cases) {
         const std::string_view kind = what;
@@ -217,6 +221,13 @@ TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBef
         if (kind == "in a folder open to all") chmod((dataFolder + "/open").c_str(), 0777);
         if (kind == "in another user's folder") {
             ASSERT_EQ(chown((dataFolder + "/lent").c_str(), kAnotherUser, -1), 0);
+        }
+        if (kind == "open to another's group") {
+            ASSERT_EQ(chown(folder.c_str(), -1, kAnotherUser), 0);
+        }
+        if (kind == "in a folder that another's group may write to") {
+            ASSERT_EQ(chown((dataFolder + "/team").c_str(), -1, kAnotherUser), 0);
+            chmod((dataFolder + "/team").c_str(), 0775);
         }
         EXPECT_EQ(Run({"--data-dir", folder}), 2) << what;
         EXPECT_THAT(complaint, HasSubstr(named)) << what;

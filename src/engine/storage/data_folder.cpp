@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,6 +28,8 @@ constexpr mode_t kOwnerAlone = S_IRWXU;
 constexpr mode_t kOthersMayRead = S_IRWXU | S_IRGRP | S_IXGRP | S_IROTH | S_IXOTH;
 constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissions = 07777;
+/// Room for one entry of the password or group database, as the C library suggests when it does not say.
+constexpr std::size_t kEntryBytes = 16 * 1024;
 
 /// An open file descriptor, closed with it.
 class Descriptor {
@@ -122,13 +126,48 @@ Way Fail(Way way, int error, std::string step) {
     return way;
 }
 
+/// The name of the group `group`, or its number when it has none.
+std::string GroupName(gid_t group) {
+    std::string buffer(kEntryBytes, '\0');
+    struct group entry {};
+    struct group* found = nullptr;
+    getgrgid_r(group, &entry, buffer.data(), buffer.size(), &found);
+    return found ? std::string(found->gr_name) : std::to_string(group);
+}
+
+/// Whether the group of what `status` describes is its owner's own: the owner's first group, of the owner's name,
+/// with no other member. A group that cannot be looked up is taken to have other members.
+bool IsOwnersOwnGroup(const struct stat& status) {
+    std::string userBuffer(kEntryBytes, '\0');
+    struct passwd user {};
+    struct passwd* owner = nullptr;
+    getpwuid_r(status.st_uid, &user, userBuffer.data(), userBuffer.size(), &owner);
+    std::string groupBuffer(kEntryBytes, '\0');
+    struct group entry {};
+    struct group* group = nullptr;
+    getgrgid_r(status.st_gid, &entry, groupBuffer.data(), groupBuffer.size(), &group);
+    if (!owner || !group || owner->pw_gid != status.st_gid || std::string_view(owner->pw_name) != group->gr_name) {
+        return false;
+    }
+    for (char** member = group->gr_mem; *member; ++member) {
+        if (std::string_view(*member) != owner->pw_name) return false;
+    }
+    return true;
+}
+
+/// Whether others than its owner may write to the folder that `status` describes: every user, or the members of a
+/// group that is not the owner's own.
+bool IsOpenToOthers(const struct stat& status) {
+    return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !IsOwnersOwnGroup(status));
+}
+
 /// Why another user could change the folder that `status` describes; empty when none can.
 std::string FindForeignFolder(const struct stat& status, const std::string& path) {
     if (IsForeign(status)) return fmt::format("{} belongs to another user", path);
-    if ((status.st_mode & S_IWOTH) != 0 && (status.st_mode & S_ISVTX) == 0) {
-        return fmt::format("every user may write to {}", path);
-    }
-    return {};
+    // Under the sticky bit, as in /tmp, none may rename or remove what is not theirs.
+    if ((status.st_mode & S_ISVTX) != 0 || !IsOpenToOthers(status)) return {};
+    if ((status.st_mode & S_IWOTH) != 0) return fmt::format("every user may write to {}", path);
+    return fmt::format("the users of the group {} may write to {}", GroupName(status.st_gid), path);
 }
 
 /// Follows the way to `folder` one step at a time from the root, each step opened relative to the one before it and
@@ -337,10 +376,13 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
                                                "with --data-dir DIR",
                                                name_)};
         }
-        if ((status.st_mode & S_IWOTH) != 0) {
-            return Refusal{Unsafe, fmt::format("every user may write to the data folder {}; make it yours alone with "
-                                               "chmod 700 {}",
-                                               name_, name_)};
+        if (IsOpenToOthers(status)) {
+            const std::string others = (status.st_mode & S_IWOTH) != 0
+                                           ? std::string("every user")
+                                           : fmt::format("the users of the group {}", GroupName(status.st_gid));
+            return Refusal{Unsafe, fmt::format("{} may write to the data folder {}; make it yours alone with chmod 700 "
+                                               "{}",
+                                               others, name_, name_)};
         }
     } else {
         std::error_code error;
