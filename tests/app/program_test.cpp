@@ -275,7 +275,17 @@ TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMa
         {"a plain file on the way", File("plain", "") + "/data", "Not a directory", dataFolder},
         {"missing, in a folder open to all", dataFolder + "/open/new/data", "every user may write to",
          dataFolder + "/open"},
+        // The system goes no step beyond a missing folder, so what the way would make the name never reaches.
+        {"back up from a missing folder", dataFolder + "/missing/../data", "missing (No such file or directory)",
+         dataFolder},
     };
+    // The process table's link to a folder that has been removed reads as "<path> (deleted)", which is not where it
+    // leads.
+    std::filesystem::create_directory(dataFolder + "/removed");
+    const int removed = open((dataFolder + "/removed").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    std::filesystem::remove(dataFolder + "/removed");
+    cases.push_back({"a link of the process table to a removed folder", fmt::format("/proc/self/fd/{}/data", removed),
+                     "leads elsewhere than its text", dataFolder});
     constexpr uid_t kAnotherUser = 54'321;
     if (geteuid() == 0) {
         std::filesystem::create_directories(longWay + "/theirs");
@@ -295,6 +305,7 @@ TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMa
         EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(untouched), {}), before) << what;
     }
+    close(removed);
     // A folder on the way that the player may not look into, as the superuser alone can try.
     if (geteuid() != 0) return;
     std::filesystem::create_directories(dataFolder + "/closed/mine");

@@ -8,9 +8,11 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
+#include <linux/magic.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "engine/storage/resources.h"
@@ -93,6 +95,8 @@ struct Way {
     /// be looked at.
     std::string refusal;
     int error = 0;
+    /// Said in place of the error's own text when that would mislead.
+    std::string note;
 
     [[nodiscard]] std::string FullPath() const {
         std::string path = reached == "/" ? "" : reached;
@@ -173,7 +177,29 @@ std::string FindForeignFolder(const struct stat& status, const std::string& path
 /// Follows the way to `folder` one step at a time from the root, each step opened relative to the one before it and
 /// never through a link that has not been looked at. A step that cannot be looked at ends the way with its error;
 /// none is ever taken to be sound.
+Way FollowWay(const std::string& folder, Checks checks, int& links);
+
+/// Whether the link `step` of the folder `here`, which the system's process table keeps, leads where its text says.
+/// Such a link leads to what it was made for, and its text is only that thing's path as it was: a folder removed
+/// since reads as "/old (deleted)", which the way would make anew, and a socket as "socket:[123]".
+bool LeadsWhereItSays(int here, const std::string& step, const std::string& folder, const std::string& text,
+                      int& links) {
+    struct stat led {};
+    const Descriptor target(openat(here, step.c_str(), O_PATH | O_CLOEXEC));
+    if (!target || fstat(target.Get(), &led) != 0) return false;
+    // Whose checks the way passes is for the walk that goes on along the text to say.
+    const Way way = FollowWay(text.starts_with('/') ? text : folder + "/" + text, Checks::None, links);
+    struct stat named {};
+    return way.error == 0 && way.missing.empty() && fstat(way.deepest.Get(), &named) == 0 &&
+           named.st_dev == led.st_dev && named.st_ino == led.st_ino;
+}
+
 Way FollowWay(const std::string& folder, Checks checks) {
+    int links = 0;
+    return FollowWay(folder, checks, links);
+}
+
+Way FollowWay(const std::string& folder, Checks checks, int& links) {
     Way way;
     std::deque<std::string> steps;
     if (!folder.starts_with('/')) {
@@ -192,17 +218,18 @@ Way FollowWay(const std::string& folder, Checks checks) {
         const int error = errno;
         return Fail(std::move(way), error, "/");
     }
-    int links = 0;
     while (!steps.empty()) {
         const std::string step = std::move(steps.front());
         steps.pop_front();
         if (step == ".") continue;
         if (!way.missing.empty()) {
-            if (step != "..") {
-                way.missing.push_back(step);
-            } else {
-                way.missing.pop_back();
+            // The system resolves no step beyond a folder that is missing, so the name would never lead to what
+            // would be made.
+            if (step == "..") {
+                std::string missing = reached.PathOf(way.missing.front());
+                return Fail(std::move(way), ENOENT, std::move(missing));
             }
+            way.missing.push_back(step);
             continue;
         }
         if (step == "..") {
@@ -249,6 +276,13 @@ Way FollowWay(const std::string& folder, Checks checks) {
             return Fail(std::move(way), error, next);
         }
         target.resize(length);
+        if (struct statfs system{}; fstatfs(opened.Get(), &system) != 0 || system.f_type == PROC_SUPER_MAGIC) {
+            if (!LeadsWhereItSays(here, step, reached.Path(), target, links)) {
+                way = Fail(std::move(way), ENOENT, next);
+                way.note = fmt::format("it leads elsewhere than its text, {}, says", target);
+                return way;
+            }
+        }
         if (target.starts_with('/')) {
             reached.folders.resize(1);
             reached.names.clear();
@@ -357,7 +391,7 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
     if (way.error != 0) {
         return Refusal{Unsafe, fmt::format("the way to the data folder {} cannot be followed at {} ({}); use a folder "
                                            "of your own with --data-dir DIR",
-                                           name_, way.refusal, Reason(way.error))};
+                                           name_, way.refusal, way.note.empty() ? Reason(way.error) : way.note)};
     }
     if (!way.refusal.empty()) return unsafe(way.refusal);
     if (const std::string full = way.FullPath(); full.size() > kLongestPath) {
