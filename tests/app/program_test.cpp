@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -278,6 +279,9 @@ TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMa
         // The system goes no step beyond a missing folder, so what the way would make the name never reaches.
         {"back up from a missing folder", dataFolder + "/missing/../data", "missing (No such file or directory)",
          dataFolder},
+        // By which the files in it would be opened, however short the way that it takes.
+        {"a short way by a name past the system's bound", dataFolder + std::string(PATH_MAX, '/') + "data",
+         "use a shorter one", dataFolder},
     };
     // The process table's link to a folder that has been removed reads as "<path> (deleted)", which is not where it
     // leads.

@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <deque>
@@ -394,11 +395,13 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
                                            name_, way.refusal, way.note.empty() ? Reason(way.error) : way.note)};
     }
     if (!way.refusal.empty()) return unsafe(way.refusal);
-    if (const std::string full = way.FullPath(); full.size() > kLongestPath) {
+    // So is the name as it was given, by which every file in the folder is opened: past the system's bound on a
+    // path, which steps back up such as a/../a/../ can take a short way to, none could be opened.
+    if (const std::size_t length = std::max(way.FullPath().size(), name_.size()); length > kLongestPath) {
         return Refusal{Unsafe,
                        fmt::format("the path of the data folder is {} characters long, and the store can be kept "
                                    "under one of at most {}; use a shorter one with --data-dir DIR",
-                                   full.size(), kLongestPath)};
+                                   length, kLongestPath)};
     }
     Descriptor folder;
     struct stat status {};
