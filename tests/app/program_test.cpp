@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -413,8 +415,11 @@ TEST_F(Program, AStoreThatThePlayerMayNotWriteIsOneLineThatSaysHowToMendItAndLea
             if (setgid(kPlayer) != 0 || setuid(kPlayer) != 0) return -1;
             setenv("SDL_VIDEODRIVER", "dummy", 1);
             setenv("ALSOFT_DRIVERS", "null", 1);
-            const std::jthread terminator([&folder](const std::stop_token& stop) {
-                while (!std::filesystem::exists(folder + "/twinpath.log")) {
+            // A game that plays on without making its log, in a folder that it cannot write, is ended all the same.
+            constexpr auto kLongestStart = std::chrono::seconds(10);
+            const std::jthread terminator([&folder, kLongestStart](const std::stop_token& stop) {
+                const auto end = std::chrono::steady_clock::now() + kLongestStart;
+                while (!std::filesystem::exists(folder + "/twinpath.log") && std::chrono::steady_clock::now() < end) {
                     if (stop.stop_requested()) return;
                     std::this_thread::yield();
                 }
@@ -428,29 +433,31 @@ TEST_F(Program, AStoreThatThePlayerMayNotWriteIsOneLineThatSaysHowToMendItAndLea
         close(ends[0]);
         return code;
     };
-    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+    // The folder itself, in which SQLite makes the files beside the store, may be read and searched but not written.
+    for (const std::string name : {"prefs.db", "prefs.db-wal", "prefs.db-shm", ""}) {
         SCOPED_TRACE(name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         chmod(folder.c_str(), 0700);
         File("data/prefs.db", "");
-        const std::string locked = folder + "/" + name;
-        File(std::string("data/") + name, "");
+        std::string locked = folder;
+        if (!name.empty()) locked.append("/").append(name);
+        if (!name.empty()) File("data/" + name, "");
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             ASSERT_EQ(chown(entry.path().c_str(), kPlayer, kPlayer), 0);
         }
         ASSERT_EQ(chown(folder.c_str(), kPlayer, kPlayer), 0);
-        chmod(locked.c_str(), 0400);
+        chmod(locked.c_str(), name.empty() ? 0500 : 0400);
         const auto before = std::distance(std::filesystem::directory_iterator(folder), {});
         std::string said;
         EXPECT_EQ(play(said), 1);
-        EXPECT_EQ(said, fmt::format("twinpath: {} may not be written, so the game could save nothing; make it writable "
-                                    "with chmod u+w {}\n",
-                                    locked, locked));
+        EXPECT_EQ(said, fmt::format("twinpath: {}{} may not be written, so the game could save nothing; make it "
+                                    "writable with chmod u+w {}\n",
+                                    name.empty() ? "the data folder " : "", locked, locked));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), before);
 
         // Once mended, the next run saves.
-        chmod(locked.c_str(), 0600);
+        chmod(locked.c_str(), name.empty() ? 0700 : 0600);
         EXPECT_EQ(play(said), 0) << said;
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open_v2(store.c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
@@ -462,6 +469,32 @@ TEST_F(Program, AStoreThatThePlayerMayNotWriteIsOneLineThatSaysHowToMendItAndLea
         sqlite3_close(database);
     }
     chmod(dataFolder.c_str(), 0700);
+}
+
+TEST_F(Program, ADataFolderOnAReadOnlyMountIsOneLine) {
+    const std::string folder = Folder("mounted");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    // In a mount namespace of the child's own, which only the superuser may make; none is shared with other tests.
+    constexpr int kCannotMount = 77;
+    const int code = InChild([&] {
+        dup2(ends[1], STDERR_FILENO);
+        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            return kCannotMount;
+        }
+        return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str()});
+    });
+    close(ends[1]);
+    std::string said(4096, '\0');
+    said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+    close(ends[0]);
+    if (code == kCannotMount) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(said, fmt::format("twinpath: the data folder {} is on a file system that is mounted read-only, so the "
+                                "game could save nothing; use another with --data-dir DIR\n",
+                                folder));
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {

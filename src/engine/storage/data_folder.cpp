@@ -456,6 +456,20 @@ std::optional<std::string> DataFolder::FindUnusableFile() const {
     // SQLite would open a store that the player may not write for reading only, and leave beside it a write-ahead log
     // and index of the same mode, which refuse every later write even once the store may be written again.
     const std::lock_guard lock(mutex_);
+    // Nor could the store's write-ahead log and index, the log or the journals be made in a folder that may not be
+    // written; its lock, which only reads it, is taken all the same.
+    if (faccessat(descriptor_, ".", W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) {
+        if (errno == EROFS) {
+            return fmt::format(
+                "the data folder {} is on a file system that is mounted read-only, so the game could "
+                "save nothing; use another with --data-dir DIR",
+                name_);
+        }
+        return fmt::format(
+            "the data folder {} may not be written, so the game could save nothing; make it writable "
+            "with chmod u+w {}",
+            name_, name_);
+    }
     for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {
         if (faccessat(descriptor_, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
             const std::string named = FileOf(file);
