@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/recent_cache.h"
 #include "engine/render/software_renderer.h"
 #include "engine/render/world_renderers.h"
 #include "engine/storage/resources.h"
@@ -290,12 +292,47 @@ TEST_F(Drawing, AScaleTweenRasterisesInStepsAndTheCacheStaysBounded) {
 
 TEST_F(Drawing, ALargePictureHasAStandInUntilAnotherThreadHasMadeIt) {
     Box({}, {800, 800}, kWhite, Flag());
+    const RasterCache& cache = RasterCache::Instance();
     const auto shownWidth = [this] {
         DrawFrame(list);
         return list.primitives.at(0).raster->Size().x;
     };
     EXPECT_LT(shownWidth(), 400);
+    EXPECT_EQ(cache.AwaitedCount(), 1);
     EXPECT_TRUE(WaitForThreads([&] { return shownWidth() == 800; }));
+    EXPECT_EQ(cache.AwaitedCount(), 0);
+}
+
+TEST(RecentCacheTest, CountsWhatBothGenerationsKeepAsValuesComeMoveUpAndAreDropped) {
+    struct Value {
+        [[nodiscard]] std::size_t Bytes() const { return bytes; }
+        std::size_t bytes = 0;
+    };
+    // Generations of 100 bytes, filled with values of 60: the third value turns them.
+    RecentCache<Value> cache(100);
+    struct Step {
+        std::uint64_t key;
+        std::size_t bytesAfter;
+    };
+    constexpr std::array kSteps{
+        Step{1, 60},   // young 1
+        Step{2, 120},  // young 1 2
+        Step{3, 180},  // young 3, old 1 2
+        Step{1, 180},  // young 3 1, old 2: moved up, not made again
+        Step{4, 180},  // young 4, old 3 1: 2 is dropped
+        Step{4, 180},  // found young
+        Step{5, 240},  // young 4 5, old 3 1
+        Step{6, 180},  // young 6, old 4 5: 3 and 1 are dropped
+    };
+    int made = 0;
+    for (const Step& step : kSteps) {
+        std::ignore = cache.Get(step.key, [&made] {
+            ++made;
+            return Value{60};
+        });
+        EXPECT_EQ(cache.Bytes(), step.bytesAfter) << "after key " << step.key;
+    }
+    EXPECT_EQ(made, 6);
 }
 
 }  // namespace

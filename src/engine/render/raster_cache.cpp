@@ -100,6 +100,7 @@ void RasterCache::BeginFrame(Pace pace) {
         for (Worker::Job& job : worker_->TakeFinished()) {
             Shelf& shelf = ShelfOf(job.art);
             shelf.awaitsWorker = false;
+            --awaitedCount_;
             Keep(shelf, std::move(job.result));
         }
     }
@@ -177,6 +178,7 @@ void RasterCache::MakeLater(Shelf& shelf, PixelPoint size) {
     // One job a picture, or dragging the window's edge would queue a background for every size it passes.
     if (std::exchange(shelf.awaitsWorker, true)) return;
     if (!worker_) worker_ = std::make_unique<Worker>();
+    ++awaitedCount_;
     worker_->Add({shelf.art, size, Raster()});
 }
 

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] std::size_t Bytes() const { return bytes_; }
     /// How many rasters have been made so far.
     [[nodiscard]] int MadeCount() const { return madeCount_; }
+    /// How many rasters the background thread has still to hand over. Until it has, they are not in `Bytes()`.
+    [[nodiscard]] int AwaitedCount() const { return awaitedCount_; }
 
 private:
     class Worker;
@@ -72,6 +74,7 @@ private:
     double secondsSpent_ = 0;
     std::size_t bytes_ = 0;
     int madeCount_ = 0;
+    int awaitedCount_ = 0;
     std::unique_ptr<Worker> worker_;
 };
 

@@ -35,14 +35,18 @@ public:
         if (const auto found = young_.find(key); found != young_.end()) return found->second;
         auto old = old_.extract(key);
         auto value = old ? std::move(old.mapped()) : std::make_shared<const Value>(make());
+        if (old) oldBytes_ -= value->Bytes();
         if (youngBytes_ > generationBytes_) {
             old_ = std::exchange(young_, {});
-            youngBytes_ = 0;
+            oldBytes_ = std::exchange(youngBytes_, 0);
         }
         youngBytes_ += value->Bytes();
         young_.emplace(key, value);
         return value;
     }
+
+    /// What both generations keep, by the values' own count.
+    [[nodiscard]] std::size_t Bytes() const { return youngBytes_ + oldBytes_; }
 
 private:
     using Generation = std::unordered_map<std::uint64_t, std::shared_ptr<const Value>>;
@@ -50,6 +54,7 @@ private:
     Generation young_;
     Generation old_;
     std::size_t youngBytes_ = 0;
+    std::size_t oldBytes_ = 0;
     std::size_t generationBytes_;
 };
 

@@ -167,6 +167,10 @@ std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Te
     });
 }
 
+std::size_t TextLayout::CachedBytes() {
+    return layouts->Bytes();
+}
+
 float TextLayout::Shrinkage(const TextStyle& style, float available) const {
     const float needed = width * style.size + 2 * style.outlineWidth;
     return style.fit == TextFit::Shrink && available > 0 && needed > available ? available / needed : 1;

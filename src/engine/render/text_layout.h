@@ -38,6 +38,8 @@ struct TextLayout {
     /// Cached.
     [[nodiscard]] static std::shared_ptr<const TextLayout> Of(std::string_view text, const TextStyle& style,
                                                               float width);
+    /// What the cache of layouts keeps, by its own count.
+    [[nodiscard]] static std::size_t CachedBytes();
 
     /// By how much the style's size and outline must be scaled for the text to fit `available`.
     [[nodiscard]] float Shrinkage(const TextStyle& style, float available) const;
@@ -58,5 +60,7 @@ struct LineLook {
 
 /// The line with its outline as one picture, so that it fades as one. Cached, as are the glyphs it is made from.
 [[nodiscard]] std::shared_ptr<const Lettering> RasterizeLine(const TextLine& line, const LineLook& look);
+/// What the caches of rasterised glyphs and lines keep, by their own count.
+[[nodiscard]] std::size_t CachedLetteringBytes();
 
 }  // namespace engine

@@ -85,4 +85,8 @@ std::shared_ptr<const Lettering> RasterizeLine(const TextLine& line, const LineL
     return lineRasters->Get(key, [&] { return Compose(line, look); });
 }
 
+std::size_t CachedLetteringBytes() {
+    return glyphRasters->Bytes() + lineRasters->Bytes();
+}
+
 }  // namespace engine
