@@ -6,6 +6,7 @@
 #include "cases.h"
 #include "engine/render/frame.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/text_layout.h"
 #include "figures.h"
 #include "game/board/item.h"
 #include "game/board/ray_probe.h"
@@ -55,18 +56,21 @@ void LoadAndDraw(support::Harness& game, int level) {
     std::ignore = CaptureFrame();
 }
 
-/// The heap in use, in megabytes, less the rasters that the raster cache keeps. That cache fills to its budget and
-/// then drops a quarter of it, over and over, and how full it stands at a given level hangs on the wall clock, which
-/// decides how many pictures are rasterised in a frame and when those of the background thread arrive.
-double HeapOutsideRasterCache() {
+/// The heap in use, in megabytes, less what the caches of rasters, glyphs, lines and layouts keep by their own count.
+/// Each fills to its bound and then drops much of it, and how full each stands at a given level hangs on the window's
+/// size and, for the raster cache, on the wall clock, which decides how many pictures are rasterised in a frame and
+/// when those of the background thread arrive. The rasters that thread is making are awaited first: until they are
+/// handed over, the heap holds them and the cache does not count them.
+double HeapOutsideCaches(support::Harness& game) {
+    const RasterCache& rasters = RasterCache::Instance();
+    Require(game.WaitForThreads([&rasters] { return rasters.AwaitedCount() == 0; }), "the background's rasters");
     const auto usage = mallinfo2();
-    const auto heap = static_cast<double>(usage.uordblks + usage.hblkhd);
-    return (heap - static_cast<double>(RasterCache::Instance().Bytes())) / (1 << 20);
+    const std::size_t cached = rasters.Bytes() + CachedLetteringBytes() + TextLayout::CachedBytes();
+    return (static_cast<double>(usage.uordblks + usage.hblkhd) - static_cast<double>(cached)) / (1 << 20);
 }
 
 /// Wins each level up to `last`, and takes the popups and ads that lead to the next. Returns the heap outside the
-/// raster cache as the median over the last levels, since the caches of glyphs and lines of text fill and empty too,
-/// each in a few dozen levels.
+/// caches as the median over the last levels.
 double PlayUpTo(support::Harness& game, int last) {
     constexpr int kLevelsSampled = 200;
     support::Bot bot(game);
@@ -79,7 +83,7 @@ double PlayUpTo(support::Harness& game, int last) {
         // What the headless host records is not the game's memory.
         game.host.log.clear();
         game.host.sounds.clear();
-        if (level > last - kLevelsSampled) heap.push_back(HeapOutsideRasterCache());
+        if (level > last - kLevelsSampled) heap.push_back(HeapOutsideCaches(game));
     }
     return Percentile(heap, 50);
 }
@@ -109,8 +113,8 @@ void LevelLoad(const Setup& setup) {
 }
 
 void LongSession(const Setup& setup) {
-    // The layouts of texts and the pictures read fill their caches over the first thousand levels, as new level
-    // numbers and pictures come. What grows over the next thousand is kept for good, as a leak keeps it.
+    // The pictures read fill their cache over the first thousand levels, as new pictures come. What grows over the next
+    // thousand is kept for good, as a leak keeps it.
     constexpr int kFilled = 1000;
     constexpr int kLast = 2000;
     support::Harness game;
@@ -119,7 +123,7 @@ void LongSession(const Setup& setup) {
     std::ignore = PlayUpTo(game, 100);
     Report("resident after level 100", ResidentMegabytes(), "MB");
     const double heapAtFirst = PlayUpTo(game, kFilled);
-    Report(fmt::format("heap outside the raster cache around level {}", kFilled), heapAtFirst, "MB");
+    Report(fmt::format("heap outside the caches around level {}", kFilled), heapAtFirst, "MB");
     Report(fmt::format("resident after level {}", kFilled), ResidentMegabytes(), "MB");
     const double heapAtLast = PlayUpTo(game, kLast);
     ReportAtMost(2, fmt::format("growth of that heap from level {} to {}", kFilled, kLast), heapAtLast - heapAtFirst,
