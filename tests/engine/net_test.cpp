@@ -121,9 +121,15 @@ TEST(Addresses, AreShownAsTheTransferReadsThemWithoutUserNameAndPassword) {
              {"qa:S3cretPass@config.example/a", "an address that cannot be read (Unsupported URL scheme)"},
              {"http://qa:p@ss@config.example#top", "an address that cannot be read (Bad hostname)"},
              {"//qa:S3cretPass@config.example/a", "an address that cannot be read (Bad scheme)"},
-             // A path alone has no place for a login, so it is shown, as the library reads it.
+             // A path alone from the root has no place for a login, so it is shown, as the library reads it.
              {"/store/apps/details?id=app#top", "/store/apps/details?id=app#top"},
-             {"not an address, a@b", "/not%20an%20address,%20a@b"},
+             {"../store/apps", "/store/apps"},
+             // The library reads these as paths from the current folder, or with an "@" that marks a login.
+             {" https://qa:S3cretPass@config.example/a", "an address that cannot be read (Bad scheme)"},
+             {"https//qa:S3cretPass@config.example/a", "an address that cannot be read (Bad scheme)"},
+             {"https;//qa:S3cretPass;options@config.example/a", "an address that cannot be read (Bad scheme)"},
+             {"/qa:S3cretPass@config.example/a", "an address that cannot be read (Bad scheme)"},
+             {"not an address, a@b", "an address that cannot be read (Bad scheme)"},
              {"", "an address that cannot be read (Bad scheme)"},
          }) {
         EXPECT_EQ(Address(url).Shown(), shown) << url;
@@ -186,11 +192,12 @@ TEST_F(Web, ARedirectInAnySpellingIsShownWithoutItsPassword) {
 
 TEST_F(Web, OnlyAWebAddressIsOpenedAndTheBrowserIsGivenItAsItWasChecked) {
     for (const char* url : {"https:/qa:S3cretPass@store.example/app", "https:\\\\qa:S3cretPass@store.example/app",
-                            "qa:S3cretPass@store.example/app", "file:///etc/passwd", "/store/apps/details?id=app"}) {
+                            "qa:S3cretPass@store.example/app", " https://qa:S3cretPass@store.example/app",
+                            "file:///etc/passwd", "/store/apps/details?id=app"}) {
         Device::OpenUrl(url);
     }
     EXPECT_THAT(host.openedUrls, testing::ElementsAre("https://qa:S3cretPass@store.example/app"));
-    EXPECT_EQ(CountLogged("Not opening "), 4);
+    EXPECT_EQ(CountLogged("Not opening "), 5);
     EXPECT_EQ(CountLogged("Not opening /store/apps/details?id=app: it is not a web address"), 1);
     EXPECT_EQ(CountLogged("S3cret"), 0);
 }

@@ -1,5 +1,7 @@
 #include "engine/net/address.h"
 
+#include <string_view>
+
 #include <curl/curl.h>
 #include <fmt/core.h>
 
@@ -20,24 +22,35 @@ std::optional<std::string> PartOf(const Handle& handle, CURLUPart part, unsigned
     return copy;
 }
 
-/// How a text that the library does not read as an address is shown. A reference to a path alone, which has no place
-/// for a login, is shown as the library resolves it, as the link to a store page that no setting names; anything else
-/// only by why it is refused, since no part of it can be told apart from a password.
-std::string ShownRefusal(const std::string& text, CURLUcode result) {
-    constexpr const char* kBaseHost = "base.invalid";
+/// The path, with its query and fragment, that `text` leads to as a reference from the folder `base`; none when it
+/// leads to another host, or holds a user name or password there.
+std::optional<std::string> ResolvedPath(const std::string& text, const std::string& base, std::string_view baseHost) {
     const Handle reference(curl_url());
-    const std::string base = fmt::format("http://{}/", kBaseHost);
-    // An empty text would resolve to the base's own path.
-    const bool isPathAlone = !text.empty() && reference &&
-                             curl_url_set(reference.get(), CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
-                             curl_url_set(reference.get(), CURLUPART_URL, text.c_str(), 0) == CURLUE_OK &&
-                             !PartOf(reference, CURLUPART_USER) && !PartOf(reference, CURLUPART_PASSWORD) &&
-                             PartOf(reference, CURLUPART_HOST) == kBaseHost;
-    if (const auto path = isPathAlone ? PartOf(reference, CURLUPART_PATH) : std::nullopt) {
-        const auto query = PartOf(reference, CURLUPART_QUERY);
-        const auto fragment = PartOf(reference, CURLUPART_FRAGMENT);
-        return *path + (query ? "?" + *query : "") + (fragment ? "#" + *fragment : "");
+    if (!reference || curl_url_set(reference.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(reference.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK ||
+        PartOf(reference, CURLUPART_USER) || PartOf(reference, CURLUPART_PASSWORD) ||
+        PartOf(reference, CURLUPART_HOST) != baseHost) {
+        return std::nullopt;
     }
+    const auto path = PartOf(reference, CURLUPART_PATH);
+    if (!path) return std::nullopt;
+    const auto query = PartOf(reference, CURLUPART_QUERY);
+    const auto fragment = PartOf(reference, CURLUPART_FRAGMENT);
+    return *path + (query ? "?" + *query : "") + (fragment ? "#" + *fragment : "");
+}
+
+/// How a text that the library does not read as an address is shown. A reference to a path alone, from the root, is
+/// shown as the library resolves it, as the link to a store page that no setting names; anything else only by why it
+/// is refused, since no part of it can be told apart from a password. A reference that the library resolves from the
+/// current folder is how it reads a mistyped address, such as " https://qa:secret@host/" or "https//qa:secret@host/",
+/// and an "@" marks a login in any reading of one, such as "/qa:secret@host/".
+std::string ShownRefusal(const std::string& text, CURLUcode result) {
+    constexpr std::string_view kBaseHost = "base.invalid";
+    // A path from the root leads to the same place from either folder; one from the current folder does not.
+    const auto fromOne = ResolvedPath(text, fmt::format("http://{}/one/", kBaseHost), kBaseHost);
+    const auto fromOther = ResolvedPath(text, fmt::format("http://{}/other/", kBaseHost), kBaseHost);
+    // An empty text would resolve to the base's own path.
+    if (!text.empty() && text.find('@') == std::string::npos && fromOne && fromOne == fromOther) return *fromOne;
     return fmt::format("an address that cannot be read ({})", curl_url_strerror(result));
 }
 

@@ -36,8 +36,8 @@ public:
     /// transfer takes `Parsed`.
     [[nodiscard]] const std::string& Whole() const { return parse_->whole; }
     /// The whole address without the user name and password. For a text that the library does not read as an address,
-    /// the path alone when it is a reference to one, and otherwise a text that says why, with nothing of it, since
-    /// what the library does not read cannot be told apart from a password.
+    /// the path alone when it is a reference to one from the root with no "@", and otherwise a text that says why, with
+    /// nothing of it, since what the library does not read cannot be told apart from a password.
     [[nodiscard]] const std::string& Shown() const { return parse_->shown; }
     /// The file, decoded, that a file: address names; none for any other scheme.
     [[nodiscard]] const std::optional<std::string>& File() const { return parse_->file; }
