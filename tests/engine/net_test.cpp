@@ -97,6 +97,10 @@ TEST(Redirect, StaysOnTheHostItCameFromAndNeverLeavesHttps) {
              {"https://config.example/a", "file:///etc/passwd", false},
              {"https://config.example/a", "ftp://config.example/a", false},
              {"https://config.example/a", "not an address", false},
+             // The zone names the link, and so the host, that an IPv6 address reaches.
+             {"http://[fe80::1%25lo]/a", "http://[FE80::1%25lo]:8080/b", true},
+             {"http://[fe80::1%25lo]/a", "http://[fe80::1%25eth0]/a", false},
+             {"http://[fe80::1%25lo]/a", "http://[fe80::1]/a", false},
          }) {
         EXPECT_EQ(MayRedirect(Address(from), Address(to)), followed) << from << " to " << to;
     }
@@ -109,6 +113,7 @@ TEST(Addresses, AreShownAsTheTransferReadsThemWithoutUserNameAndPassword) {
              {"https://config.example/mail@example.com", "https://config.example/mail@example.com"},
              {"https://config.example?to=a@b", "https://config.example/?to=a@b"},
              {"file:///tmp/a@b", "file:///tmp/a@b"},
+             {"http://qa:S3cretPass@[fe80::1%25eth0]:8080/a", "http://[fe80::1%25eth0]:8080/a"},
              // The library reads these as the first, login and all.
              {"http:/qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},
              {"http:///qa:S3cretPass@config.example/a?b=c", "http://config.example/a?b=c"},

@@ -67,7 +67,12 @@ Address::Address(const std::string& text) {
     // as addresses with a user and password, which no check here would have seen as such.
     const CURLUcode result =
         handle ? curl_url_set(handle.get(), CURLUPART_URL, text.c_str(), 0) : CURLUcode{CURLUE_OUT_OF_MEMORY};
-    const Handle withoutLogin(result == CURLUE_OK ? curl_url_dup(handle.get()) : nullptr);
+    // Read anew, not copied: the library's copy of a parse drops the zone of an IPv6 host, such as "%25eth0", and so
+    // would show another address than the one fetched.
+    Handle withoutLogin(result == CURLUE_OK ? curl_url() : nullptr);
+    if (withoutLogin && curl_url_set(withoutLogin.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        withoutLogin.reset();
+    }
     if (withoutLogin) {
         for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_OPTIONS}) {
             curl_url_set(withoutLogin.get(), part, nullptr, 0);
@@ -84,7 +89,9 @@ Address::Address(const std::string& text) {
         return;
     }
     parse->scheme = ToLower(*scheme);
-    parse->host = ToLower(PartOf(handle, CURLUPART_HOST).value_or(""));
+    // With its zone, which names the link on which an IPv6 host is reached, in the case that the system's names have.
+    const auto zone = PartOf(handle, CURLUPART_ZONEID);
+    parse->host = ToLower(PartOf(handle, CURLUPART_HOST).value_or("")) + (zone ? "%" + *zone : "");
     parse->path = PartOf(handle, CURLUPART_PATH).value_or("");
     parse->whole = std::move(*whole);
     parse->shown = std::move(*shown);

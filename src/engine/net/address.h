@@ -28,7 +28,8 @@ public:
     [[nodiscard]] const std::string& Problem() const { return parse_->problem; }
     /// In lower case, as "https".
     [[nodiscard]] const std::string& Scheme() const { return parse_->scheme; }
-    /// In lower case, so that two spellings of one host compare equal; empty for a file: address.
+    /// In lower case, so that two spellings of one host compare equal, and with the zone of an IPv6 host, as
+    /// "[fe80::1]%eth0"; empty for a file: address.
     [[nodiscard]] const std::string& Host() const { return parse_->host; }
     /// As it is written, not decoded: "/packs/levels_20_80".
     [[nodiscard]] const std::string& Path() const { return parse_->path; }
