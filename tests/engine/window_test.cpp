@@ -7,11 +7,15 @@
 
 #include <AL/al.h>
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/host/device.h"
 #include "engine/host/window_host.h"
 #include "engine/render/camera.h"
+#include "engine/storage/resources.h"
 #include "engine/ui/canvas.h"
 #include "support/app_test.h"
 #include "support/child_process.h"
@@ -66,6 +70,30 @@ TEST_F(WindowTest, AQuitSignalIsHeardHoweverFullTheEventQueueIs) {
                   0)
             << strsignal(signal);
     }
+}
+
+TEST_F(WindowTest, TheBrowserIsGivenTheWholeAddressAndItsLauncherWritesNoneOfItToStandardError) {
+    // As the launcher does that finds no browser, which would otherwise write to the game's own standard error.
+    const std::string launcher = dataFolder + "/bin/xdg-open";
+    const std::string handed = dataFolder + "/handed";
+    const std::string standardError = dataFolder + "/standard_error";
+    ASSERT_TRUE(WriteFile(launcher, fmt::format("#!/bin/sh\necho \"no method available for opening '$1'\" >&2\n"
+                                                "echo \"$1\"\nprintf %s \"$1\" > {0}.new && mv {0}.new {0}\n",
+                                                handed)));
+    ASSERT_EQ(chmod(launcher.c_str(), 0700), 0);
+    const std::string address = "https://qa:S3cretPass@store.example/app";
+    EXPECT_EQ(support::InChild([&] {
+                  setenv("PATH", (dataFolder + "/bin:" + std::getenv("PATH")).c_str(), 1);
+                  const int stream = open(standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+                  dup2(stream, STDOUT_FILENO);
+                  dup2(stream, STDERR_FILENO);
+                  window->OpenUrl(address);
+                  constexpr double kLauncherSeconds = 30;
+                  return support::AwaitTrue([&] { return ReadFile(handed).has_value(); }, kLauncherSeconds) ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(ReadFile(handed), address);
+    EXPECT_EQ(ReadFile(standardError), "");
 }
 
 TEST_F(WindowTest, TheFrameThatBringsAResizeIsLaidOutForIt) {

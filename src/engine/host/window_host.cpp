@@ -6,9 +6,11 @@
 #include <ctime>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/core/owned.h"
@@ -293,8 +295,27 @@ void WindowHost::WaitForNextFrame() {
 }
 
 void WindowHost::OpenUrl(const std::string& url) {
+    // The launcher that SDL starts writes the whole address, password and all, to the output and error that it
+    // inherits when it finds no browser, so it inherits the null device for both instead. SDL has started it by the
+    // time SDL_OpenURL returns; a line that another thread writes meanwhile is kept by the log alone.
+    const int output = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int error = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool isQuiet = output >= 0 && error >= 0 && nothing >= 0 && dup2(nothing, STDOUT_FILENO) >= 0 &&
+                         dup2(nothing, STDERR_FILENO) >= 0;
     // SDL hands the address to xdg-open as one argument; no shell sees it.
-    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Cannot open {}: {}", Address(url).Shown(), SDL_GetError());
+    const int opened = isQuiet ? SDL_OpenURL(url.c_str()) : -1;
+    for (const auto& [saved, stream] : {std::pair{output, STDOUT_FILENO}, std::pair{error, STDERR_FILENO}}) {
+        if (saved < 0) continue;
+        dup2(saved, stream);
+        close(saved);
+    }
+    if (nothing >= 0) close(nothing);
+    if (!isQuiet) {
+        Log::Warning("Cannot open {}: the launcher could not be kept from the standard error", Address(url).Shown());
+    } else if (opened != 0) {
+        Log::Warning("Cannot open {}: {}", Address(url).Shown(), SDL_GetError());
+    }
 }
 
 void WindowHost::OnLogLine(LogLevel level, std::string_view message) {
