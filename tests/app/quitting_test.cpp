@@ -391,6 +391,39 @@ TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneL
     }
 }
 
+TEST_F(Quitting, ASmallStackIsRaisedToWhatTheGameNeedsOrEndsTheStartWithOneLine) {
+    constexpr rlim_t kKibibyte = 1 << 10;
+    struct Case {
+        rlim_t soft;
+        rlim_t hard;
+        bool plays;
+    };
+    // Each thread's stack is sized by the soft limit at the start, and a file's read alone takes 64 KiB of it.
+    constexpr Case kCases[] = {{64 * kKibibyte, RLIM_INFINITY, true}, {64 * kKibibyte, 64 * kKibibyte, false}};
+    for (const Case& each : kCases) {
+        const rlim_t soft = each.soft;
+        const rlim_t hard = each.hard;
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder, [soft, hard] {
+            const rlimit limit{soft, hard};
+            setrlimit(RLIMIT_STACK, &limit);
+        });
+        if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
+        const auto code = game.End(kQuitSeconds);
+        const std::string complaint = FileText(folder + "/standard_error.txt");
+        if (each.plays) {
+            EXPECT_EQ(code, 0) << soft << " of " << hard << ": " << complaint;
+            EXPECT_TRUE(HoldsTheBoard(folder)) << soft << " of " << hard;
+        } else {
+            EXPECT_EQ(code, 1) << soft << " of " << hard;
+            EXPECT_THAT(complaint, testing::StartsWith("twinpath: the stack may not grow large enough to run: the "
+                                                       "hard limit is 64 KiB,"));
+            EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+            EXPECT_FALSE(std::filesystem::exists(folder + "/twinpath.log")) << soft << " of " << hard;
+        }
+    }
+}
+
 /// Whether the kernel has the file system, as a machine without it cannot try what needs it.
 bool HasFileSystem(std::string_view name) {
     return engine::ReadFile("/proc/filesystems").value_or("").find(fmt::format("\t{}\n", name)) != std::string::npos;

@@ -106,6 +106,44 @@ std::optional<std::string> RaiseOpenFilesLimit() {
                        std::generic_category().message(errno));
 }
 
+/// The least stack that each thread of the game is given, the main one among them. The main thread was seen to need
+/// some 88 KiB, most of it for the font library's reading of its configuration; this leaves room for the libraries of
+/// the display, the sound and the web.
+constexpr rlim_t kLeastStackBytes = 1 << 20;
+
+/// glibc sizes the stack of every thread by the soft limit on the stack that the process was started with, so a small
+/// one would overflow them into a crash. The threads take the least at once; the main thread, whose stack the kernel
+/// grows as far as the soft limit at each moment allows, has its limit raised that far, up to the hard limit.
+std::optional<std::string> RaiseStackLimit() {
+#ifdef __GLIBC__
+    pthread_attr_t attributes;
+    if (pthread_getattr_default_np(&attributes) == 0) {
+        std::size_t stackBytes = 0;
+        pthread_attr_getstacksize(&attributes, &stackBytes);
+        if (stackBytes < kLeastStackBytes && pthread_attr_setstacksize(&attributes, kLeastStackBytes) == 0) {
+            pthread_setattr_default_np(&attributes);
+        }
+        pthread_attr_destroy(&attributes);
+    }
+#endif
+    rlimit limit{};
+    if (getrlimit(RLIMIT_STACK, &limit) != 0) {
+        return fmt::format("cannot learn how large the stack may grow: {}", std::generic_category().message(errno));
+    }
+    if (limit.rlim_cur >= kLeastStackBytes) return std::nullopt;
+    constexpr int kKibibyteShift = 10;
+    if (limit.rlim_max < kLeastStackBytes) {
+        return fmt::format(
+            "the stack may not grow large enough to run: the hard limit is {} KiB, and the game needs at least {} KiB "
+            "(ulimit -s)",
+            limit.rlim_max >> kKibibyteShift, kLeastStackBytes >> kKibibyteShift);
+    }
+    limit.rlim_cur = kLeastStackBytes;
+    if (setrlimit(RLIMIT_STACK, &limit) == 0) return std::nullopt;
+    return fmt::format("cannot raise the limit on the stack to the {} KiB that the game needs: {}",
+                       kLeastStackBytes >> kKibibyteShift, std::generic_category().message(errno));
+}
+
 }  // namespace
 
 QuitSignals::QuitSignals() {
@@ -145,6 +183,7 @@ Process::Process() {
     TuneHeap();
     shortfall_ = FindAddressSpaceShortfall();
     if (auto files = RaiseOpenFilesLimit(); files && !shortfall_) shortfall_ = std::move(files);
+    if (auto stack = RaiseStackLimit(); stack && !shortfall_) shortfall_ = std::move(stack);
 }
 
 void Process::TuneHeap() {

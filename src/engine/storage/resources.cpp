@@ -1,5 +1,6 @@
 #include "engine/storage/resources.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -97,20 +98,23 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
     const int descriptor = fileno(stream.get());
     fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) | O_NONBLOCK);
     std::string content;
-    char buffer[1 << 16];
+    // Read straight into the text, not through a buffer on the stack: the stack of the thread that reads may be as
+    // small as the limit that the game was started with.
+    constexpr std::size_t kReadBytes = 1 << 16;
     // Reading on past the bound tells a file that grows while it is read.
     while (content.size() <= mostBytes) {
-        const ssize_t count = read(descriptor, buffer, sizeof buffer);
+        const std::size_t had = content.size();
+        content.resize(had + kReadBytes);
+        const ssize_t count = read(descriptor, content.data() + had, kReadBytes);
+        content.resize(had + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         if (count == 0) break;
-        if (count > 0) {
-            content.append(buffer, static_cast<std::size_t>(count));
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        if (count > 0 || errno == EINTR) continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
             if (reason) *reason = "reading it would wait for more to come, as from a pipe";
-            return std::nullopt;
-        } else if (errno != EINTR) {
+        } else {
             Explain(reason);
-            return std::nullopt;
         }
+        return std::nullopt;
     }
     if (content.size() > mostBytes) {
         if (reason) *reason = fmt::format("it is over {} bytes", mostBytes);
