@@ -356,6 +356,23 @@ TEST_F(Quitting, ASignalIgnoredAtTheStartStaysIgnored) {
     }
 }
 
+TEST_F(Quitting, AQuitSignalBlockedAtTheStartStillQuits) {
+    // A launcher may leave its own mask to the programs it starts; blocked, a quit signal would wait for ever.
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const std::string folder = NewFolder();
+        ChildProcess game = StartUnseen(folder, [] {
+            sigset_t quits;
+            sigemptyset(&quits);
+            for (const int each : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quits, each);
+            sigprocmask(SIG_BLOCK, &quits, nullptr);
+        });
+        ASSERT_TRUE(AwaitLevel(game, folder)) << strsignal(signal);
+        game.Signal(signal);
+        EXPECT_EQ(game.End(kQuitSeconds), 0) << strsignal(signal);
+        EXPECT_TRUE(HoldsTheBoard(folder)) << strsignal(signal);
+    }
+}
+
 TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneLine) {
     struct Case {
         rlim_t soft;

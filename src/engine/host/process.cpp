@@ -34,6 +34,9 @@ volatile std::sig_atomic_t quitsAtOnce = 1;
 int quitSignalHolders = 0;
 /// What each quit signal did before it was caught; none for one that was ignored, and so was left alone.
 std::array<std::optional<struct sigaction>, kQuitSignals.size()> formerActions;
+/// The quit signals that the process was started with blocked, as a launcher may leave them; each caught one is let
+/// through while it is caught, as a blocked one would wait for ever and the game would never hear of it.
+sigset_t formerlyBlocked;
 
 void OnQuitSignal(int /*signal*/) {
     if (quitsAtOnce) _exit(0);
@@ -160,6 +163,12 @@ QuitSignals::QuitSignals() {
         formerActions[i].reset();
         if (!isIgnored && sigaction(kQuitSignals[i], &action, &former) == 0) formerActions[i] = former;
     }
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        if (formerActions[i]) sigaddset(&caught, kQuitSignals[i]);
+    }
+    pthread_sigmask(SIG_UNBLOCK, &caught, &formerlyBlocked);
 }
 
 QuitSignals::~QuitSignals() {
@@ -167,6 +176,13 @@ QuitSignals::~QuitSignals() {
     for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
         if (formerActions[i]) sigaction(kQuitSignals[i], &*formerActions[i], nullptr);
     }
+    sigset_t blockAgain;
+    sigemptyset(&blockAgain);
+    for (std::size_t i = 0; i < kQuitSignals.size(); ++i) {
+        if (formerActions[i] && sigismember(&formerlyBlocked, kQuitSignals[i]) == 1)
+            sigaddset(&blockAgain, kQuitSignals[i]);
+    }
+    pthread_sigmask(SIG_BLOCK, &blockAgain, nullptr);
 }
 
 void QuitSignals::SaveFirst() {

@@ -9,10 +9,11 @@
 namespace engine {
 
 /// While one lasts, SIGTERM, SIGINT and SIGHUP (the terminal that started the game is closed) quit the game. One that
-/// the process was started with ignored stays ignored, as a shell's `nohup` or a daemon asks. Until `SaveFirst`, such a
-/// signal ends the program at once with exit code 0: there is nothing to save yet, and the start may be waiting on a
-/// display that never answers. After it, the host hears of the quit at its next frame. The first one made catches the
-/// signals and the last one to go gives back what they did before, so the program and its window may each hold one.
+/// the process was started with ignored stays ignored, as a shell's `nohup` or a daemon asks; one that it was started
+/// with blocked is let through, as it would otherwise never come. Until `SaveFirst`, such a signal ends the program at
+/// once with exit code 0: there is nothing to save yet, and the start may be waiting on a display that never answers.
+/// After it, the host hears of the quit at its next frame. The first one made catches the signals and the last one to
+/// go gives back what they did before, so the program and its window may each hold one.
 class QuitSignals {
 public:
     QuitSignals();
