@@ -60,13 +60,14 @@ TEST_F(Addresses, NoSpellingOfTheRemoteConfigurationsAddressOrOfItsRedirectPutsA
         const std::string patch =
             fmt::format(R"({{"remoteConfig": {{"url": "{}"}}}})", engine::ReplaceAll(address, "\\", "\\\\"));
         engine::WriteFile(folder + "/settings.json", patch);
-        std::vector<std::string> command = ChildProcess::GameCommand(folder);
+        // The server's threads may hold the heap's lock when the child is forked, so the child allocates nothing before
+        // it starts the game: the environment comes through env(1), and the name of standard error's file is made here.
+        std::vector<std::string> command{"env", "SDL_VIDEODRIVER=dummy", "ALSOFT_DRIVERS=null"};
+        for (std::string& word : ChildProcess::GameCommand(folder)) command.push_back(std::move(word));
         command.insert(command.end(), {"--settings", folder + "/settings.json"});
-        games.push_back(std::make_unique<ChildProcess>(command, [&folder] {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-            setenv("ALSOFT_DRIVERS", "null", 1);
-            const int standardError =
-                open((folder + "/standard_error.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const std::string standardErrorFile = folder + "/standard_error.txt";
+        games.push_back(std::make_unique<ChildProcess>(command, [file = standardErrorFile.c_str()] {
+            const int standardError = open(file, O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(standardError, STDERR_FILENO);
             close(standardError);
         }));
