@@ -139,6 +139,33 @@ protected:
 
     static std::string FileText(const std::string& file) { return engine::ReadFile(file).value_or(""); }
 
+    /// A game started under a limit, and quit once it shows its level.
+    struct LimitedRun {
+        std::string folder;
+        std::optional<int> code;
+        /// Its standard error.
+        std::string complaint;
+    };
+    LimitedRun RunUnderLimit(int resource, rlim_t soft, rlim_t hard) {
+        LimitedRun run{.folder = NewFolder()};
+        ChildProcess game = StartUnseen(run.folder, [resource, soft, hard] {
+            const rlimit limit{soft, hard};
+            setrlimit(resource, &limit);
+        });
+        if (AwaitLevel(game, run.folder)) game.Signal(SIGTERM);
+        run.code = game.End(kQuitSeconds);
+        run.complaint = FileText(run.folder + "/standard_error.txt");
+        return run;
+    }
+
+    /// Exit code 1 and one line that begins with `line`, before the data folder holds anything.
+    static void ExpectRefusedAtTheStart(const LimitedRun& run, std::string_view line) {
+        EXPECT_EQ(run.code, 1) << run.complaint;
+        EXPECT_THAT(run.complaint, testing::StartsWith(std::string(line)));
+        EXPECT_EQ(std::ranges::count(run.complaint, '\n'), 1) << run.complaint;
+        EXPECT_FALSE(std::filesystem::exists(run.folder + "/twinpath.log"));
+    }
+
 private:
     int runs_ = 0;
 };
@@ -381,29 +408,15 @@ TEST_F(Quitting, TooFewOpenFilesAreRaisedToWhatTheGameNeedsOrEndTheStartWithOneL
     };
     // The game needs some 64, and keeps a higher soft limit as it is.
     constexpr Case kCases[] = {{12, 4096, true}, {1000, 1000, true}, {12, 12, false}, {48, 48, false}};
-    for (const Case& each : kCases) {
-        const rlim_t soft = each.soft;
-        const rlim_t hard = each.hard;
-        const bool plays = each.plays;
-        const std::string folder = NewFolder();
-        ChildProcess game = StartUnseen(folder, [soft, hard] {
-            const rlimit limit{soft, hard};
-            setrlimit(RLIMIT_NOFILE, &limit);
-        });
-        if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
-        const auto code = game.End(kQuitSeconds);
-        const std::string complaint = FileText(folder + "/standard_error.txt");
+    for (const auto [soft, hard, plays] : kCases) {
+        SCOPED_TRACE(testing::Message() << soft << " of " << hard);
+        const LimitedRun run = RunUnderLimit(RLIMIT_NOFILE, soft, hard);
         if (plays) {
-            EXPECT_EQ(code, 0) << soft << " of " << hard << ": " << complaint;
-            EXPECT_THAT(FileText(folder + "/twinpath.log"), testing::Not(HasSubstr("Too many open files")))
-                << soft << " of " << hard;
+            EXPECT_EQ(run.code, 0) << run.complaint;
+            EXPECT_THAT(FileText(run.folder + "/twinpath.log"), testing::Not(HasSubstr("Too many open files")));
         } else {
-            EXPECT_EQ(code, 1) << soft << " of " << hard;
-            EXPECT_THAT(complaint,
-                        testing::StartsWith(fmt::format(
-                            "twinpath: too few files may be open at once to run: the hard limit is {},", hard)));
-            EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
-            EXPECT_FALSE(std::filesystem::exists(folder + "/twinpath.log")) << soft << " of " << hard;
+            ExpectRefusedAtTheStart(
+                run, fmt::format("twinpath: too few files may be open at once to run: the hard limit is {},", hard));
         }
     }
 }
@@ -415,28 +428,17 @@ TEST_F(Quitting, ASmallStackIsRaisedToWhatTheGameNeedsOrEndsTheStartWithOneLine)
         rlim_t hard;
         bool plays;
     };
-    // Each thread's stack is sized by the soft limit at the start, and a file's read alone takes 64 KiB of it.
+    // Each thread's stack is sized by the soft limit at the start, and a file's read alone took 64 KiB of it.
     constexpr Case kCases[] = {{64 * kKibibyte, RLIM_INFINITY, true}, {64 * kKibibyte, 64 * kKibibyte, false}};
-    for (const Case& each : kCases) {
-        const rlim_t soft = each.soft;
-        const rlim_t hard = each.hard;
-        const std::string folder = NewFolder();
-        ChildProcess game = StartUnseen(folder, [soft, hard] {
-            const rlimit limit{soft, hard};
-            setrlimit(RLIMIT_STACK, &limit);
-        });
-        if (AwaitLevel(game, folder)) game.Signal(SIGTERM);
-        const auto code = game.End(kQuitSeconds);
-        const std::string complaint = FileText(folder + "/standard_error.txt");
-        if (each.plays) {
-            EXPECT_EQ(code, 0) << soft << " of " << hard << ": " << complaint;
-            EXPECT_TRUE(HoldsTheBoard(folder)) << soft << " of " << hard;
+    for (const auto [soft, hard, plays] : kCases) {
+        SCOPED_TRACE(testing::Message() << soft << " of " << hard);
+        const LimitedRun run = RunUnderLimit(RLIMIT_STACK, soft, hard);
+        if (plays) {
+            EXPECT_EQ(run.code, 0) << run.complaint;
+            EXPECT_TRUE(HoldsTheBoard(run.folder));
         } else {
-            EXPECT_EQ(code, 1) << soft << " of " << hard;
-            EXPECT_THAT(complaint, testing::StartsWith("twinpath: the stack may not grow large enough to run: the "
-                                                       "hard limit is 64 KiB,"));
-            EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
-            EXPECT_FALSE(std::filesystem::exists(folder + "/twinpath.log")) << soft << " of " << hard;
+            ExpectRefusedAtTheStart(run,
+                                    "twinpath: the stack may not grow large enough to run: the hard limit is 64 KiB,");
         }
     }
 }
