@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "drawn_board.h"
@@ -5,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/widgets.h"
 #include "game/data/game_define.h"
+#include "game/popups/ui_lose_popup.h"
 #include "game/tutorial/tutorial_manager.h"
 
 namespace game {
@@ -103,6 +105,34 @@ TEST_F(Boosters, AfterHammersTheHintButtonComesBackAndTheBoardHasAMove) {
         EXPECT_EQ(TileCount(), 4);
         EXPECT_FALSE(Bot::Pairs(Bot::Look()).empty());
         EXPECT_TRUE(CanTap("ButtonHint"));
+    }
+}
+
+TEST_F(Boosters, ABoardLeftWithoutAMoveWaitsUnderTheLoseOrPausePopupAndIsShuffledWhenPlayGoesOn) {
+    struct Interruption {
+        const char* popup;
+        std::function<void()> interrupt, resume;
+    };
+    const Interruption interruptions[] = {
+        {"LosePopup", [] { Countdown().SetTimeCounter(0.5f); },
+         [] { Find("LosePopup")->Get<UILosePopup>()->OnLevelFailRewardedSuccess(); }},
+        {"PausePopup", [this] { Tap("ButtonPause"); }, [this] { Tap("PausePopup/Continue"); }},
+    };
+    for (const auto& [popup, interrupt, resume] : interruptions) {
+        StartLevel(kPlainLevel);
+        Deal({"ABC", "BAC"});
+        Player().SetUseBoosterCount(0);
+        Match({2, 0}, {2, 1});
+        interrupt();
+        Wait(5);
+        ASSERT_TRUE(IsOpen(popup));
+        EXPECT_EQ(Player().UseBoosterCount(), 0) << popup;
+        EXPECT_THAT(Drawing(), ElementsAre("AB.", "BA.")) << popup;
+
+        resume();
+        Wait(3);
+        EXPECT_EQ(Player().UseBoosterCount(), 1) << popup;
+        EXPECT_FALSE(Bot::Pairs(Bot::Look()).empty()) << popup;
     }
 }
 

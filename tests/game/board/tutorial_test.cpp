@@ -103,6 +103,7 @@ TEST_F(Tutorial, ADialogWaitsForThePausePopupAndAutomaticHintsFollowIt) {
     Touch("ButtonPause");
     Wait(3);
     EXPECT_FALSE(IsOpen("TutorialPopup"));
+    EXPECT_TRUE(Board().HintItems().empty());
     Tap("PausePopup/Continue");
     ASSERT_TRUE(bot.WaitForTurn());
     Wait(2);
