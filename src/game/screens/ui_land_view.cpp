@@ -39,7 +39,6 @@ void UILandView::Init(const StarMapData& data) {
 void UILandView::RefreshUI() {
     if (!isUnlocked_ && IsLevelReached(starMap_.min)) Unlock();
     pathObj->SetActive(isUnlocked_);
-    lockIcon->SetActive(!isUnlocked_);
     landButton_->SetInteractable(isUnlocked_);
     if (!isUnlocked_) return;
     levelUIElement_->elementText->text = fmt::format("Lv.{}~{}", starMap_.min, starMap_.max);

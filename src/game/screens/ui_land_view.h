@@ -26,7 +26,6 @@ public:
     Ref<Image> landImg;
     /// The way from the land before.
     Ref<SceneObject> pathObj;
-    Ref<SceneObject> lockIcon;
     Ref<Text> landName;
     Template levelLabelTemplate;
     Template starLabelTemplate;

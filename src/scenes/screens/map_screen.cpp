@@ -104,7 +104,6 @@ game::UILandView& AddLand(SceneObject& stretch, const game::StarMapData& record,
 
     Picture(object, "NamePlate", Rounded(30), At({0, kNameY - 6}, {400, 68}), kWell);
     land.landName = Label(object, "Name", "", 42, At({0, kNameY - 6}, {360, 60}));
-    land.lockIcon = Picture(object, "Lock", "🔒", At({0, kNameY + 84}, {92, 92})).Object();
     return land;
 }
 
