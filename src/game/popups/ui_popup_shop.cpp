@@ -88,7 +88,6 @@ void UIPopupShop::RefreshPreviewUI() {
     if (!activeThemeItem_) return;
     const int price = activeThemeItem_->Price();
     bigPreviewImg->sprite = activeThemeItem_->themeView.previewImg;
-    bigPreviewName->text = activeThemeItem_->themeView.name;
     bigPreviewPrice->text = std::to_string(price);
     ShowOnly(bigPreviewStatus, activeThemeItem_->statusIndex);
     bigPreviewStatus[static_cast<int>(ThemeStatus::ForSale)]->Get<Button>()->SetInteractable(CanAfford(price));

@@ -50,7 +50,7 @@ public:
     Ref<SceneObject> themesContainer;
     Ref<SnapScrollView> scrollSnap;
     Ref<Image> bigPreviewImg;
-    Ref<Text> bigPreviewName, bigPreviewPrice;
+    Ref<Text> bigPreviewPrice;
     /// The mark of a theme for sale is the buy button.
     ThemeStatusMarks bigPreviewStatus;
 

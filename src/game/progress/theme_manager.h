@@ -2,7 +2,6 @@
 
 /// Knows the themes of the game screen's background and which level unlocks each, and paints the active one.
 
-#include <string>
 #include <vector>
 
 #include "engine/core/enum_names.h"
@@ -48,7 +47,6 @@ struct ThemeView {
     Color color;
     int imageID = 0;
     Sprite previewImg;
-    std::string name;
 };
 
 }  // namespace game

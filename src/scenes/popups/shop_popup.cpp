@@ -70,8 +70,6 @@ void AddThemePreview(SceneObject& tab, Shop& shop) {
     SceneObject& preview = Group(tab, "ThemePreview", At({0, 200}));
     Picture(preview, "Glow", "Graphics/UI/glow", At({0, 70}, {900, 900})).color.a = 0.8f;
     shop.bigPreviewImg = Picture(preview, "Picture", "Graphics/Themes/preview_1", At({0, 80}, {380, 590}));
-    Image& plate = Picture(preview, "ThemeName", Rounded(34), At({0, -196}, {400, 68}), kWell);
-    shop.bigPreviewName = Label(plate.Object(), "Label", "", 42, Filling(20, 0, 20, 0));
 
     AddRig(preview, "Cat", "cat", {-330, -70}, 0.62f).Play("Idle", Playback::Loop);
     Picture(preview, "Till", "Graphics/UI/coins", At({330, -140}, {200, 200}));

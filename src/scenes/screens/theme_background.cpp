@@ -21,13 +21,10 @@ constexpr std::string_view kLight = "Graphics/Themes/light";
 
 struct ThemeRecord {
     int id = 0;
-    std::string name;
     game::ThemeManager::ThemeViewType type{};
     int imageID = 0;
     std::string color;
-    void Describe(JsonFields& field) {
-        field("id", id)("name", name)("type", type)("imageID", imageID)("color", color);
-    }
+    void Describe(JsonFields& field) { field("id", id)("type", type)("imageID", imageID)("color", color); }
 };
 
 struct ThemeList {
@@ -44,8 +41,7 @@ std::vector<game::ThemeView> LoadThemeViews() {
                          .type = theme.type,
                          .color = Color::Parse(theme.color).value_or(kWhite),
                          .imageID = theme.imageID,
-                         .previewImg = Sprite::Load(fmt::format("Graphics/Themes/preview_{}", theme.id)),
-                         .name = theme.name});
+                         .previewImg = Sprite::Load(fmt::format("Graphics/Themes/preview_{}", theme.id))});
     }
     return views;
 }

@@ -60,7 +60,7 @@ TEST_F(Shop, JourneyOfBuyingAndUsingThemes) {
     // From the pause popup, it opens on the theme in use and leaves the level paused.
     ASSERT_TRUE(Tap("ButtonPause") && Tap("PausePopup/Themes"));
     Wait(1);
-    EXPECT_EQ(TextOf("ThemeName"), "Seaside");
+    EXPECT_EQ(Find("ThemePreview/Picture")->Get<Image>()->sprite.Name(), "Graphics/Themes/preview_2");
     ASSERT_TRUE(Tap("ShopPopup/Back"));
     EXPECT_EQ(Mark(), PopupKind::Stop);
     EXPECT_FALSE(Game().IsGaming());
