@@ -325,6 +325,32 @@ TEST_F(Web, APackFetchedOnceAnotherFolderHasTheDataFoldersNameIsNotCachedThere) 
     std::filesystem::remove_all(aside);
 }
 
+TEST_F(Web, ACachedBundleOverTheBoundOfADownloadIsRemovedWithOneLineAndNotReadWhole) {
+    namespace fs = std::filesystem;
+    const std::string cached = fmt::format("{}/cache/big-{}.zip", dataFolder, HexDigest(DigestKind::Md5, "big"));
+    fs::create_directories(dataFolder + "/cache");
+    WriteFile(cached, "");
+    // Sparse, so it takes no room on the disk, and far larger than the bound.
+    fs::resize_file(cached, 64 * AssetBundle::kMaxPackedBytes);
+
+    // With nothing to fetch it instead, it is still removed, so the next start does not meet it again.
+    const BundleRequest offline(server.Url("/none"), "big");
+    ASSERT_TRUE(WaitForThreads([&] { return offline.IsDone(); }));
+    EXPECT_FALSE(offline.Bundle());
+    EXPECT_FALSE(fs::exists(cached));
+    EXPECT_EQ(CountLogged("more than a bundle may hold; it was removed"), 1);
+
+    // One byte past the bound is as much too large; a bundle fetched in its place is cached.
+    WriteFile(cached, "");
+    fs::resize_file(cached, AssetBundle::kMaxPackedBytes + 1);
+    server.Serve("/pack", {MakeZip({{"a.txt", "a"}})});
+    const BundleRequest fetched(server.Url("/pack"), "big");
+    ASSERT_TRUE(WaitForThreads([&] { return fetched.IsDone(); }));
+    EXPECT_TRUE(fetched.Bundle());
+    EXPECT_EQ(CountLogged("more than a bundle may hold; it was removed"), 2);
+    EXPECT_LT(fs::file_size(cached), AssetBundle::kMaxPackedBytes);
+}
+
 TEST_F(Web, ACleanUpOfTheCacheKeepsTheNamedBundlesAndThoseBeingFetched) {
     const auto cached = [this] {
         std::set<std::string> stems;

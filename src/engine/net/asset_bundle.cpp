@@ -109,10 +109,27 @@ BundleRequest::Result Unpacked(std::string_view zip) {
     return result;
 }
 
+/// A bundle over the bound was never cached by the game, and reading it whole would hold a start for as long as its
+/// size and take as much memory; only a plain file is removed, never a link.
+void RemoveOversizedBundle(const std::string& cacheFile) {
+    struct stat status {};
+    const bool isPlain = lstat(cacheFile.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (isPlain && unlink(cacheFile.c_str()) == 0) {
+        Log::Warning("The cached bundle {} is over {} bytes, more than a bundle may hold; it was removed", cacheFile,
+                     AssetBundle::kMaxPackedBytes);
+    } else {
+        Log::Warning("The cached bundle {} is over {} bytes, more than a bundle may hold, and is not read", cacheFile,
+                     AssetBundle::kMaxPackedBytes);
+    }
+}
+
 BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cacheFile, DataFolder* folder,
                              const BackgroundJob::Cancelled& cancelled) {
-    if (const auto cached = ReadFile(cacheFile)) {
+    // Read within the bound of a download, as that is all that a bundle may hold.
+    if (const auto cached = ReadFile(cacheFile, nullptr, AssetBundle::kMaxPackedBytes)) {
         if (auto result = Unpacked(*cached); result.bundle) return result;
+    } else if (errno == EFBIG) {
+        RemoveOversizedBundle(cacheFile);
     }
     const WebResponse response = transfer.Run(cancelled);
     if (!response.Succeeded()) return {.error = response.error};

@@ -118,6 +118,7 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
     }
     if (content.size() > mostBytes) {
         if (reason) *reason = fmt::format("it is over {} bytes", mostBytes);
+        errno = EFBIG;
         return std::nullopt;
     }
     return content;

@@ -25,7 +25,8 @@ public:
 };
 
 /// None when the file cannot be opened (see OpenPlainFile), its read would wait for more to come, as a trace pipe's
-/// does, or it holds more than `mostBytes`; `reason` then says why.
+/// does, or it holds more than `mostBytes`; `reason` then says why, and errno is EFBIG for the last. No more than
+/// `mostBytes` and one read beyond them is ever held, however large the file.
 [[nodiscard]] std::optional<std::string> ReadFile(const std::string& file, std::string* reason = nullptr,
                                                   std::size_t mostBytes = std::numeric_limits<std::size_t>::max());
 /// Replaces the file whole or not at all, making its folder when needed. The file is written under a draft's name that
