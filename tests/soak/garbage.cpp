@@ -37,6 +37,7 @@ const std::map<std::string, std::vector<std::string>> kFollowers{
     {"store/remote_value_gdpr_reset", {"consent.", "cache_consent", "device.IABTCF_"}},
     // A table that still parses is believed, and a stored id that it lacks falls back to the first of its kind.
     {"file/Graphics/Themes/themes.json.", {"prefKeyActiveThemes", "prefKeyListOwnedThemes"}},
+    {"file/Levels/cfbt_Background.json.", {"prefKeyListOwnedThemes"}},
     {"file/Levels/cfbt_Challenge.json.", {"prefKeyCurrentChallengeData"}},
     {"file/Levels/cfbt_StarChest.json.", {"prefKeyCurrentChestTask"}},
     {"file/Levels/cfbt_Task.json.", {"prefKeyCurrentType"}},

@@ -1,7 +1,9 @@
 #include "game/data/player_data.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/core/static.h"
@@ -121,14 +123,33 @@ void PlayerData::StoreChallenge() const {
 }
 
 void PlayerData::LoadOwnedThemes() {
+    // In one pass, and written back once: the list may be as long as anyone made it.
+    std::unordered_set<int> owned;
+    std::string notAnId;
+    int notIds = 0;
     for (const std::string& piece : Split(Prefs::GetString(prefKeyListOwnedThemes), ',')) {
         if (const auto id = ParseInt(piece)) {
-            UpdateListOwnedThemes(*id);
-        } else if (!piece.empty()) {
-            Log::Error("The stored {} holds \"{}\", which is not a theme id", prefKeyListOwnedThemes, piece);
+            if (owned.insert(*id).second) listOwnedThemes_.push_back(*id);
+        } else if (!piece.empty() && notIds++ == 0) {
+            notAnId = piece;
         }
     }
-    if (listOwnedThemes_.empty()) UpdateListOwnedThemes(ActiveTheme());
+    if (notIds > 0) {
+        Log::Error("The stored {} holds \"{}\", which is not a theme id{}", prefKeyListOwnedThemes, notAnId,
+                   notIds > 1 ? fmt::format(", and {} more pieces that are none", notIds - 1) : "");
+    }
+    if (listOwnedThemes_.empty()) listOwnedThemes_.push_back(ActiveTheme());
+    StoreOwnedThemes();
+}
+
+void PlayerData::KeepOwnedThemesThatExist(const std::function<bool(int)>& exists) {
+    const auto kept =
+        std::remove_if(listOwnedThemes_.begin(), listOwnedThemes_.end(), [&](int id) { return !exists(id); });
+    if (kept == listOwnedThemes_.end()) return;
+    Log::Warning("The stored {} holds {} ids that no theme has; they are dropped", prefKeyListOwnedThemes,
+                 std::distance(kept, listOwnedThemes_.end()));
+    listOwnedThemes_.erase(kept, listOwnedThemes_.end());
+    StoreOwnedThemes();
 }
 
 void PlayerData::LoadSpinTime() {
@@ -240,8 +261,12 @@ void PlayerData::ReceivedChallengeRewards() {
 void PlayerData::UpdateListOwnedThemes(int value) {
     if (std::ranges::count(listOwnedThemes_, value) > 0) return;
     listOwnedThemes_.push_back(value);
+    StoreOwnedThemes();
+}
+
+void PlayerData::StoreOwnedThemes() const {
     std::string text;
-    for (const int id : listOwnedThemes_) text += fmt::format("{},", id);
+    for (const int id : listOwnedThemes_) fmt::format_to(std::back_inserter(text), "{},", id);
     Prefs::SetString(prefKeyListOwnedThemes, text);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -147,6 +148,8 @@ public:
 
     [[nodiscard]] const std::vector<int>& ListOwnedThemes() const { return listOwnedThemes_; }
     void UpdateListOwnedThemes(int value);
+    /// Drops, with one line, the owned ids for which `exists` is false.
+    void KeepOwnedThemesThatExist(const std::function<bool(int)>& exists);
 
     /// The UTC midnight, in ticks, of the day that `SpinToday` counts.
     [[nodiscard]] std::int64_t SpinTime() const { return spinTime_; }
@@ -194,6 +197,7 @@ private:
     void OnCreate() override;
     void LoadRecords();
     void LoadOwnedThemes();
+    void StoreOwnedThemes() const;
     void LoadSpinTime();
     void StoreStars() const;
     void StoreChallenge() const;

@@ -16,6 +16,11 @@ void ThemeManager::InitThemes(const BackgroundDataWrapper& backgroundDataWrapper
     }
 
     PlayerData& player = *PlayerData::Instance();
+    // Without a table, as when its file is damaged, nothing is dropped: the purchases would be lost for good.
+    if (!backgroundDatas_.empty()) {
+        player.KeepOwnedThemesThatExist([this](int id) { return GetBackgroundData(id) != nullptr; });
+    }
+    if (player.ListOwnedThemes().empty()) player.UpdateListOwnedThemes(player.ActiveTheme());
     if (themeViews.empty() || GetThemeView(player.ActiveTheme())) return;
     const int first = themeViews.front().id;
     Log::Warning("The stored theme {} does not exist; using theme {}", player.ActiveTheme(), first);

@@ -1,3 +1,6 @@
+#include <iterator>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/storage/prefs.h"
@@ -136,6 +139,21 @@ TEST_F(Shop, AStoredThemeThatDoesNotExistFallsBackToTheFirst) {
     EXPECT_EQ(Player().ActiveTheme(), 1);
     EXPECT_THAT(Player().ListOwnedThemes(), ElementsAre(4, 1));
     EXPECT_EQ(Themes().bgImage->sprite.Name(), "Graphics/Themes/1");
+}
+
+TEST_F(Shop, AStoredListOfOwnedThemesKeepsEachThemeOfTheTableOnceHoweverLongItIs) {
+    // As long as anyone may make it: a hundred thousand ids, most of them repeated or of no theme, and some not ids.
+    std::string owned = "4,x,";
+    for (int id = 0; id < 100'000; ++id) fmt::format_to(std::back_inserter(owned), "{},", id % 2 ? 7 : 100 + id);
+    owned += "2,y,4,";
+    beforeScene = [owned] { Prefs::SetString("prefKeyListOwnedThemes", owned); };
+    StartLevel(20);
+    EXPECT_THAT(Player().ListOwnedThemes(), ElementsAre(4, 7, 2));
+    EXPECT_EQ(Prefs::GetString("prefKeyListOwnedThemes"), "4,7,2,");
+    EXPECT_EQ(CountLogged("holds \"x\", which is not a theme id, and 1 more pieces that are none"), 1);
+    EXPECT_EQ(CountLogged("holds 50000 ids that no theme has; they are dropped"), 1);
+    EXPECT_TRUE(Themes().IsThemeOwned(7));
+    EXPECT_FALSE(Themes().IsThemeOwned(100));
 }
 
 }  // namespace
