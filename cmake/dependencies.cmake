@@ -18,6 +18,7 @@ pkg_check_modules(sndfile REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(acl REQUIRED IMPORTED_TARGET libacl)
 
 if(TWINPATH_DEVELOPER)
     find_package(GTest REQUIRED)

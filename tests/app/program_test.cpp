@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <thread>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sqlite3.h>
+#include <sys/acl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -236,6 +238,91 @@ TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBef
         EXPECT_THAT(complaint, HasSubstr(named)) << what;
         EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << what;
+    }
+}
+
+/// Sets the access list of `file` from its text, as setfacl takes it; false where the file system keeps none.
+bool SetAccessList(const std::string& file, const char* text) {
+    acl_t list = acl_from_text(text);
+    const bool set = list && acl_set_file(file.c_str(), ACL_TYPE_ACCESS, list) == 0;
+    acl_free(list);
+    return set;
+}
+
+TEST_F(Program, AnAccessListThatLetsAnotherUserOrGroupWriteWithinItsMaskIsOpenToOthers) {
+    struct Case {
+        const char* what;
+        std::string folder;
+        /// The folder whose list is set: the data folder when empty.
+        std::string listed;
+        const char* list;
+        /// Empty when the folder is the player's alone.
+        std::string complaint;
+    };
+    // Neither the user nor the group has to exist to be named.
+    std::vector<Case> cases{
+        {"a user that the data folder's list names", dataFolder + "/user", "",
+         "u::rwx,u:54321:rwx,g::---,m::rwx,o::---",
+         "the user 54321 may write to the data folder " + dataFolder + "/user, as its access list says"},
+        {"a group that a list on the way names", dataFolder + "/way/mine", dataFolder + "/way",
+         "u::rwx,g::r-x,g:54321:rwx,m::rwx,o::r-x",
+         "the users of the group 54321 may write to " + dataFolder + "/way, as its access list says"},
+        {"a user beyond the mask", dataFolder + "/masked", "", "u::rwx,u:54321:rwx,g::---,m::r-x,o::---", ""},
+    };
+    // The folder's own group is an entry of the list, which the mode no longer shows.
+    if (geteuid() == 0) {
+        cases.push_back({"a group of others that may not write, under a mask that lets it", dataFolder + "/theirs", "",
+                         "u::rwx,g::r-x,u:0:rwx,m::rwx,o::---", ""});
+    }
+    for (const auto& [what, folder, listed, list, named] : cases) {
+        std::filesystem::create_directories(folder);
+        chmod(folder.c_str(), 0700);
+        if (std::string_view(what).starts_with("a group of others")) {
+            ASSERT_EQ(chown(folder.c_str(), -1, 54'321), 0);
+        }
+        if (!SetAccessList(listed.empty() ? folder : listed, list)) GTEST_SKIP() << "no access lists here";
+        if (named.empty()) {
+            engine::DataFolder::Refusal refusal;
+            EXPECT_TRUE(engine::DataFolder::Open(folder, refusal)) << what << ": " << refusal.reason;
+            continue;
+        }
+        EXPECT_EQ(Run({"--data-dir", folder}), 2) << what;
+        EXPECT_THAT(complaint, HasSubstr(named)) << what;
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+        EXPECT_TRUE(std::filesystem::is_empty(folder)) << what;
+    }
+}
+
+TEST_F(Program, AGroupThatIsTheFirstOfAnotherUserIsNotTheOwnersOwn) {
+    // The superuser's folder of the group root, which its member list says is root's alone.
+    const std::string folder = Folder("grouped");
+    chmod(folder.c_str(), 0770);
+    const std::string groups = File("group", "root:x:0:\nother:x:54321:\n");
+    struct Case {
+        const char* what;
+        const char* users;
+        bool isOwnersOwn;
+    };
+    const std::vector<Case> cases{
+        {"no other user's first group", "root:x:0:0::/root:/bin/sh\nother:x:54321:54321::/:/bin/sh\n", true},
+        {"another user's first group", "root:x:0:0::/root:/bin/sh\nother:x:54321:0::/:/bin/sh\n", false},
+    };
+    // In a mount namespace of the child's own, which only the superuser may make, over a database of the test's own.
+    constexpr int kCannotMount = 77;
+    for (const auto& [what, users, isOwnersOwn] : cases) {
+        const std::string passwords = File("passwd", users);
+        const int code = InChild([&] {
+            if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(passwords.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
+                mount(groups.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0) {
+                return kCannotMount;
+            }
+            engine::DataFolder::Refusal refusal;
+            if (engine::DataFolder::Open(folder, refusal)) return 0;
+            return refusal.reason.starts_with("the users of the group root may write to the data folder") ? 2 : 1;
+        });
+        if (code == kCannotMount) GTEST_SKIP() << "no mount namespace can be made here";
+        EXPECT_EQ(code, isOwnersOwn ? 0 : 2) << what;
     }
 }
 

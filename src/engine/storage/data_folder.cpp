@@ -6,11 +6,13 @@
 #include <deque>
 #include <utility>
 
+#include <acl/libacl.h>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
 #include <linux/magic.h>
 #include <pwd.h>
+#include <sys/acl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -140,39 +142,140 @@ std::string GroupName(gid_t group) {
     return found ? std::string(found->gr_name) : std::to_string(group);
 }
 
-/// Whether the group of what `status` describes is its owner's own: the owner's first group, of the owner's name,
-/// with no other member. A group that cannot be looked up is taken to have other members.
-bool IsOwnersOwnGroup(const struct stat& status) {
+/// The name of the user `user`, or its number when it has none.
+std::string UserName(uid_t user) {
+    std::string buffer(kEntryBytes, '\0');
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    getpwuid_r(user, &entry, buffer.data(), buffer.size(), &found);
+    return found ? std::string(found->pw_name) : std::to_string(user);
+}
+
+/// Whether a user other than `owner` has `group` as first group in the password database, and so is in it without
+/// being on its member list. A database that cannot be read whole, as one that never lists the owner, is taken to hold
+/// such a user.
+bool IsAnotherUsersFirstGroup(uid_t owner, gid_t group) {
+    // The C library keeps one place in the database for the whole process, which other threads may look at too.
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    setpwent();
+    std::string buffer(kEntryBytes, '\0');
+    bool ownerSeen = false;
+    bool another = false;
+    while (!another) {
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        const int error = getpwent_r(&entry, buffer.data(), buffer.size(), &found);
+        if (error == ENOENT) break;
+        if (error != 0 || !found) {
+            another = true;
+        } else if (found->pw_uid == owner) {
+            ownerSeen = true;
+        } else {
+            another = found->pw_gid == group;
+        }
+    }
+    endpwent();
+    return another || !ownerSeen;
+}
+
+/// Whether `group` is the owner's own: the owner's first group, of the owner's name, with no other member and the first
+/// group of no other user. A group that cannot be looked up is taken to be shared.
+bool IsOwnersOwnGroup(uid_t ownerId, gid_t groupId) {
     std::string userBuffer(kEntryBytes, '\0');
     struct passwd user {};
     struct passwd* owner = nullptr;
-    getpwuid_r(status.st_uid, &user, userBuffer.data(), userBuffer.size(), &owner);
+    getpwuid_r(ownerId, &user, userBuffer.data(), userBuffer.size(), &owner);
     std::string groupBuffer(kEntryBytes, '\0');
     struct group entry {};
     struct group* group = nullptr;
-    getgrgid_r(status.st_gid, &entry, groupBuffer.data(), groupBuffer.size(), &group);
-    if (!owner || !group || owner->pw_gid != status.st_gid || std::string_view(owner->pw_name) != group->gr_name) {
+    getgrgid_r(groupId, &entry, groupBuffer.data(), groupBuffer.size(), &group);
+    if (!owner || !group || owner->pw_gid != groupId || std::string_view(owner->pw_name) != group->gr_name) {
         return false;
     }
     for (char** member = group->gr_mem; *member; ++member) {
         if (std::string_view(*member) != owner->pw_name) return false;
     }
-    return true;
+    return !IsAnotherUsersFirstGroup(ownerId, groupId);
 }
 
-/// Whether others than its owner may write to the folder that `status` describes: every user, or the members of a
-/// group that is not the owner's own.
-bool IsOpenToOthers(const struct stat& status) {
-    return (status.st_mode & S_IWOTH) != 0 || ((status.st_mode & S_IWGRP) != 0 && !IsOwnersOwnGroup(status));
+struct AccessListFree {
+    void operator()(void* held) const { acl_free(held); }
+};
+/// What the access list library gives, freed with it.
+template <class T>
+using Freed = std::unique_ptr<T, AccessListFree>;
+using AccessList = Freed<std::remove_pointer_t<acl_t>>;
+
+/// The access list of the folder open as `folder`; null, with errno, when it cannot be read. On a file system without
+/// access lists, ENOTSUP.
+AccessList AccessListOf(int folder) {
+    if (const Descriptor readable(openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); readable) {
+        return AccessList(acl_get_fd(readable.Get()));
+    }
+    // A folder that may only be searched: the link that the system keeps to the descriptor leads to the same folder.
+    return AccessList(acl_get_file(fmt::format("/proc/self/fd/{}", folder).c_str(), ACL_TYPE_ACCESS));
 }
 
-/// Why another user could change the folder that `status` describes; empty when none can.
-std::string FindForeignFolder(const struct stat& status, const std::string& path) {
+/// Who other than its owner may write to the folder open as `folder`, which `status` describes, as a sentence that
+/// names it `what`: every user, the users of a group other than the owner's own, or a user or group that its access
+/// list names. Empty when none may. An access list that cannot be read is a sentence too: who may write cannot be told.
+std::string OthersWhoMayWrite(int folder, const struct stat& status, std::string_view what) {
+    if ((status.st_mode & S_IWOTH) != 0) return fmt::format("every user may write to {}", what);
+    // With an access list, the group's bits of the mode are its mask, beyond which none of the users and groups that
+    // it names, nor the folder's group, may write.
+    if ((status.st_mode & S_IWGRP) == 0) return {};
+    const auto group = [&](gid_t id, std::string_view by) {
+        return IsOwnersOwnGroup(status.st_uid, id)
+                   ? std::string()
+                   : fmt::format("the users of the group {} may write to {}{}", GroupName(id), what, by);
+    };
+    const AccessList list = AccessListOf(folder);
+    if (!list && errno == ENOTSUP) return group(status.st_gid, "");
+    if (!list) {
+        return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told", what,
+                           Reason(errno));
+    }
+    constexpr std::string_view kByTheList = ", as its access list says";
+    acl_entry_t entry = nullptr;
+    for (int which = ACL_FIRST_ENTRY; acl_get_entry(list.get(), which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t permissions = nullptr;
+        if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0) {
+            return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told", what,
+                               Reason(errno));
+        }
+        if (acl_get_perm(permissions, ACL_WRITE) != 1) continue;
+        std::string others;
+        if (tag == ACL_USER || tag == ACL_GROUP) {
+            const Freed<void> qualifier(acl_get_qualifier(entry));
+            if (!qualifier) {
+                return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told",
+                                   what, Reason(errno));
+            }
+            if (tag == ACL_USER) {
+                const uid_t user = *static_cast<const uid_t*>(qualifier.get());
+                // The owner is its own entry, and the superuser may write anywhere.
+                if (user != status.st_uid && user != 0) {
+                    others = fmt::format("the user {} may write to {}{}", UserName(user), what, kByTheList);
+                }
+            } else {
+                others = group(*static_cast<const gid_t*>(qualifier.get()), kByTheList);
+            }
+        } else if (tag == ACL_GROUP_OBJ) {
+            others = group(status.st_gid, "");
+        }
+        if (!others.empty()) return others;
+    }
+    return {};
+}
+
+/// Why another user could change the folder open as `folder`, which `status` describes; empty when none can.
+std::string FindForeignFolder(int folder, const struct stat& status, const std::string& path) {
     if (IsForeign(status)) return fmt::format("{} belongs to another user", path);
     // Under the sticky bit, as in /tmp, none may rename or remove what is not theirs.
-    if ((status.st_mode & S_ISVTX) != 0 || !IsOpenToOthers(status)) return {};
-    if ((status.st_mode & S_IWOTH) != 0) return fmt::format("every user may write to {}", path);
-    return fmt::format("the users of the group {} may write to {}", GroupName(status.st_gid), path);
+    if ((status.st_mode & S_ISVTX) != 0) return {};
+    return OthersWhoMayWrite(folder, status, path);
 }
 
 /// Follows the way to `folder` one step at a time from the root, each step opened relative to the one before it and
@@ -244,7 +347,7 @@ Way FollowWay(const std::string& folder, Checks checks, int& links) {
             return Fail(std::move(way), error, reached.Path());
         }
         if (checks == Checks::Owners) {
-            if (std::string foreign = FindForeignFolder(status, reached.Path()); !foreign.empty()) {
+            if (std::string foreign = FindForeignFolder(here, status, reached.Path()); !foreign.empty()) {
                 way.refusal = std::move(foreign);
                 return way;
             }
@@ -325,7 +428,7 @@ Descriptor MakeMissing(Way& way, Checks checks, std::error_code& error) {
             error.assign(errno == ELOOP ? ENOTDIR : errno, std::generic_category());
             return {};
         }
-        if (!made && checks == Checks::Owners && !FindForeignFolder(status, name).empty()) {
+        if (!made && checks == Checks::Owners && !FindForeignFolder(folder.Get(), status, name).empty()) {
             error.assign(EPERM, std::generic_category());
             return {};
         }
@@ -413,13 +516,9 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
                                                "with --data-dir DIR",
                                                name_)};
         }
-        if (IsOpenToOthers(status)) {
-            const std::string others = (status.st_mode & S_IWOTH) != 0
-                                           ? std::string("every user")
-                                           : fmt::format("the users of the group {}", GroupName(status.st_gid));
-            return Refusal{Unsafe, fmt::format("{} may write to the data folder {}; make it yours alone with chmod 700 "
-                                               "{}",
-                                               others, name_, name_)};
+        if (const std::string others = OthersWhoMayWrite(folder.Get(), status, "the data folder " + name_);
+            !others.empty()) {
+            return Refusal{Unsafe, fmt::format("{}; make it yours alone with chmod 700 {}", others, name_)};
         }
     } else {
         std::error_code error;
