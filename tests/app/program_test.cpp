@@ -9,10 +9,12 @@
 #include <acl/libacl.h>
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <pwd.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/acl.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -181,6 +183,17 @@ TEST_F(Program, ASpecialFileInPlaceOfTheLogOrTheStoreIsOneLineAndExitCodeOne) {
                 fmt::format("twinpath: {} is {}, not a plain file, so the data folder cannot be used\n", file, kind));
         }
     }
+    // SQLite opens neither its write-ahead log nor its index through a link, and would read nothing of the store.
+    const std::string target = File("elsewhere", "kept");
+    for (const char* name : {"prefs.db-wal", "prefs.db-shm"}) {
+        const std::string file = dataFolder + "/" + name;
+        std::filesystem::create_symlink(target, file);
+        EXPECT_EQ(Run({"--data-dir", dataFolder}), 1) << file;
+        EXPECT_EQ(complaint,
+                  fmt::format("twinpath: {} is a link, not a plain file, so the data folder cannot be used\n", file));
+        std::filesystem::remove(file);
+    }
+    EXPECT_EQ(engine::ReadFile(target), "kept");
 }
 
 TEST_F(Program, ADataFolderThatIsNotThePlayersAloneOrHasTooLongAPathIsRefusedBeforeAnythingInItIsOpened) {
@@ -323,6 +336,53 @@ TEST_F(Program, AGroupThatIsTheFirstOfAnotherUserIsNotTheOwnersOwn) {
         });
         if (code == kCannotMount) GTEST_SKIP() << "no mount namespace can be made here";
         EXPECT_EQ(code, isOwnersOwn ? 0 : 2) << what;
+    }
+}
+
+/// Sets or clears the attributes `flags` (FS_IMMUTABLE_FL, FS_APPEND_FL) of `file`, as chattr does; false where the
+/// file system keeps none or the process may not change them.
+bool SetAttributes(const std::string& file, int flags, bool on) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int attributes = 0;
+    bool set = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &attributes) == 0;
+    attributes = on ? attributes | flags : attributes & ~flags;
+    set = set && ioctl(descriptor, FS_IOC_SETFLAGS, &attributes) == 0;
+    if (descriptor >= 0) close(descriptor);
+    return set;
+}
+
+TEST_F(Program, AStoreOrFolderThatTheFileSystemWouldNotLetBeWrittenIsOneLineThatSaysHowToMendIt) {
+    const std::string store = File("prefs.db", "");
+    const std::string index = File("prefs.db-shm", "");
+    struct Case {
+        const char* what;
+        std::string file;
+        int attribute;
+        std::string complaint;
+    };
+    const std::vector<Case> cases{
+        {"an immutable folder", dataFolder, FS_IMMUTABLE_FL,
+         fmt::format("the data folder {} is immutable, so the game could save nothing; make it writable with chattr "
+                     "-i {}",
+                     dataFolder, dataFolder)},
+        {"an immutable store", store, FS_IMMUTABLE_FL,
+         fmt::format("{} is immutable, so the game could save nothing; make it writable with chattr -i {}", store,
+                     store)},
+        {"a store that may only be appended to", store, FS_APPEND_FL,
+         fmt::format("{} may only be appended to, so the game could save nothing; make it writable with chattr -a {}",
+                     store, store)},
+        {"an index that may only be appended to", index, FS_APPEND_FL,
+         fmt::format("{} may only be appended to, so the game could save nothing; make it writable with chattr -a {}",
+                     index, index)},
+    };
+    for (const auto& [what, file, attribute, said] : cases) {
+        const auto before = std::distance(std::filesystem::directory_iterator(dataFolder), {});
+        if (!SetAttributes(file, attribute, true)) GTEST_SKIP() << "the attributes cannot be set here";
+        const int code = Run({"--data-dir", dataFolder});
+        ASSERT_TRUE(SetAttributes(file, attribute, false));
+        EXPECT_EQ(code, 1) << what;
+        EXPECT_EQ(complaint, "twinpath: " + said + "\n") << what;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder), {}), before) << what;
     }
 }
 

@@ -10,10 +10,12 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <linux/magic.h>
 #include <pwd.h>
 #include <sys/acl.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -443,6 +445,79 @@ Descriptor MakeMissing(Way& way, Checks checks, std::error_code& error) {
     return parent;
 }
 
+/// The attributes of what is open as `file` (FS_IMMUTABLE_FL, FS_APPEND_FL, ...); none where the file system keeps
+/// none.
+int AttributesOf(int file) {
+    int attributes = 0;
+    return ioctl(file, FS_IOC_GETFLAGS, &attributes) == 0 ? attributes : 0;
+}
+
+/// Why nothing could be made in the folder open for reading as `folder`, named `name`, as one line that says how to
+/// mend it; none when something could. It is asked by the making itself: a file with no name, which is gone once it
+/// is closed. So every reason that the system has to refuse counts, the mode, an access list, a mount read-only and an
+/// immutable folder alike, which no look at the mode tells.
+std::optional<std::string> FindUnwritableFolder(int folder, const std::string& name) {
+    int error = 0;
+    if (const Descriptor made(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR)); !made) {
+        error = errno;
+    }
+    // A file system that cannot make a file with no name is asked what it would allow, which sees all but the
+    // attributes.
+    if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
+        error = faccessat(folder, ".", W_OK, AT_EACCESS) == 0 ? 0 : errno;
+    }
+    // A full disk is met at the write, as it is during play.
+    if (error == 0 || error == ENOSPC || error == EDQUOT) return std::nullopt;
+    if (error == EROFS) {
+        return fmt::format(
+            "the data folder {} is on a file system that is mounted read-only, so the game could save nothing; use "
+            "another with --data-dir DIR",
+            name);
+    }
+    if (error == EACCES) {
+        return fmt::format(
+            "the data folder {} may not be written, so the game could save nothing; make it writable with chmod u+w "
+            "{}",
+            name, name);
+    }
+    if (error == EPERM && (AttributesOf(folder) & FS_IMMUTABLE_FL) != 0) {
+        return fmt::format(
+            "the data folder {} is immutable, so the game could save nothing; make it writable with chattr -i {}", name,
+            name);
+    }
+    return fmt::format(
+        "the data folder {} cannot be written ({}), so the game could save nothing; use another with "
+        "--data-dir DIR",
+        name, Reason(error));
+}
+
+/// Why the file `file` of the folder open as `folder`, named `name`, could not be written, as one line that says how
+/// to mend it; none when it could, or is not there. It is opened for writing, which neither makes nor changes it, so
+/// that every reason that the system has to refuse counts, the attributes too. Never while SQLite has it open: closing
+/// a descriptor of a file lets go of the locks that the process holds on it.
+std::optional<std::string> FindUnwritableFile(int folder, const std::string& file, const std::string& name) {
+    const Descriptor opened(openat(folder, file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int error = opened ? 0 : errno;
+    if (error == 0 || error == ENOENT) return std::nullopt;
+    if (error == EACCES) {
+        return fmt::format("{} may not be written, so the game could save nothing; make it writable with chmod u+w {}",
+                           name, name);
+    }
+    const Descriptor readable(openat(folder, file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const int attributes = error == EPERM && readable ? AttributesOf(readable.Get()) : 0;
+    if ((attributes & FS_IMMUTABLE_FL) != 0) {
+        return fmt::format("{} is immutable, so the game could save nothing; make it writable with chattr -i {}", name,
+                           name);
+    }
+    // A write that does not append, as SQLite's are, is refused.
+    if ((attributes & FS_APPEND_FL) != 0) {
+        return fmt::format(
+            "{} may only be appended to, so the game could save nothing; make it writable with chattr -a {}", name,
+            name);
+    }
+    return fmt::format("{} cannot be written ({}), so the game could save nothing", name, Reason(error));
+}
+
 }  // namespace
 
 std::vector<std::string> StoreFiles(const std::string& file) {
@@ -552,31 +627,22 @@ std::optional<std::string> DataFolder::FindUnusableFile() const {
         return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file,
                            special->kind);
     }
-    // SQLite would open a store that the player may not write for reading only, and leave beside it a write-ahead log
-    // and index of the same mode, which refuse every later write even once the store may be written again.
     const std::lock_guard lock(mutex_);
+    // SQLite opens neither its write-ahead log nor its index through a link, and would then read nothing of the store.
+    for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {
+        if (struct stat status{}; file != kStoreFileName &&
+                                  fstatat(descriptor_, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                  S_ISLNK(status.st_mode)) {
+            return fmt::format("{} is a link, not a plain file, so the data folder cannot be used", FileOf(file));
+        }
+    }
     // Nor could the store's write-ahead log and index, the log or the journals be made in a folder that may not be
     // written; its lock, which only reads it, is taken all the same.
-    if (faccessat(descriptor_, ".", W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) {
-        if (errno == EROFS) {
-            return fmt::format(
-                "the data folder {} is on a file system that is mounted read-only, so the game could "
-                "save nothing; use another with --data-dir DIR",
-                name_);
-        }
-        return fmt::format(
-            "the data folder {} may not be written, so the game could save nothing; make it writable "
-            "with chmod u+w {}",
-            name_, name_);
-    }
+    if (auto refusal = FindUnwritableFolder(descriptor_, name_)) return refusal;
+    // SQLite would open a store that the player may not write for reading only, and leave beside it a write-ahead log
+    // and index of the same mode, which refuse every later write even once the store may be written again.
     for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {
-        if (faccessat(descriptor_, file.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
-            const std::string named = FileOf(file);
-            return fmt::format(
-                "{} may not be written, so the game could save nothing; make it writable with chmod u+w "
-                "{}",
-                named, named);
-        }
+        if (auto refusal = FindUnwritableFile(descriptor_, file, FileOf(file))) return refusal;
     }
     return std::nullopt;
 }
