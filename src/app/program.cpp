@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/configuration.h"
 #include "app/settings_check.h"
+#include "engine/core/standard_streams.h"
 #include "engine/core/static.h"
 #include "engine/core/strings.h"
 #include "engine/host/process.h"
@@ -34,9 +35,18 @@ enum ExitCode { kSuccess = 0, kCannotRun = 1, kBadInput = 2 };
 /// Far beyond any patch a person writes, and small enough to read whole.
 constexpr std::size_t kLargestSettingsBytes = 1 << 20;
 
+/// A refusal that cannot be written is still a refusal: its exit code says it.
 int Refuse(ExitCode code, std::string_view reason) {
-    fmt::print(stderr, "twinpath: {}\n", reason);
+    Print(StandardStream::Error, "twinpath: {}\n", reason);
     return code;
+}
+
+/// What the help and the version end with. Like any command-line tool's, a listing that cannot be written, as on a
+/// full disk or a pipe whose reader has gone, is a failure, which standard error is told of where it can be.
+int Answer(std::string_view listing) {
+    const std::error_code failure = Write(StandardStream::Output, listing);
+    if (!failure) return kSuccess;
+    return Refuse(kCannotRun, fmt::format("cannot write to the standard output: {}", failure.message()));
 }
 
 /// Longer than a read of a settings file, or a look along the way to the data folder, takes on the slowest disk. One
@@ -127,8 +137,8 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
             return std::nullopt;
         }
         for (const std::string& key : check.unknownKeys) {
-            fmt::print(stderr, "twinpath: warning: the settings {} set {}, which the game does not have\n",
-                       line.settingsFile, key);
+            Print(StandardStream::Error, "twinpath: warning: the settings {} set {}, which the game does not have\n",
+                  line.settingsFile, key);
         }
         patches.push_back(*patch);
     }
@@ -152,9 +162,9 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
 
 int PrintVersion(const ApplicationConfig& config) {
     for (const std::string& patch : config.settings) Settings::Patch(patch);
-    fmt::print("twinpath {}\n", Application::Version());
+    const std::string listing = fmt::format("twinpath {}\n", Application::Version());
     StaticBase::ResetAll();
-    return kSuccess;
+    return Answer(listing);
 }
 
 int Play(const CommandLine& line, ApplicationConfig config, const Process& process) {
@@ -209,10 +219,7 @@ int RunProgram(std::span<const char* const> arguments) {
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);
     if (!line) return Refuse(kBadInput, reason + " (try --help)");
-    if (!line->help.empty()) {
-        fmt::print("{}", line->help);
-        return kSuccess;
-    }
+    if (!line->help.empty()) return Answer(line->help);
     auto config = ConfigureFor(*line, reason);
     if (!config) return Refuse(kBadInput, reason);
     return line->wantsVersion ? PrintVersion(*config) : Play(*line, std::move(*config), process);

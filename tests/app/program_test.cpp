@@ -107,6 +107,44 @@ TEST_F(Program, TellsItsFlagsAndTheVersionOfItsSettings) {
     EXPECT_EQ(output, "twinpath 7.1\n");
 }
 
+TEST_F(Program, AStandardStreamThatCannotBeWrittenChangesNoExitCodeButThatOfTheListings) {
+    struct Case {
+        std::vector<std::string> flags;
+        /// The stream on a full disk; the other one is kept in a file.
+        int full;
+        int exitCode;
+    };
+    const std::string unknownKey = File("unknown.json", R"({"app": {"colour": "red"}})");
+    const Case cases[] = {
+        {{"--no-such-flag"}, STDERR_FILENO, 2},
+        {{"--settings", dataFolder + "/absent.json"}, STDERR_FILENO, 2},
+        {{"--version", "--settings", unknownKey}, STDERR_FILENO, 0},
+        // As any command-line tool's: a listing that cannot be written is a failure.
+        {{"--help"}, STDOUT_FILENO, 1},
+        {{"--version"}, STDOUT_FILENO, 1},
+    };
+    const std::string kept = dataFolder + "/kept.txt";
+    for (const Case& each : cases) {
+        const std::vector<std::string>& flags = each.flags;
+        const int full = each.full;
+        EXPECT_EQ(InChild([&flags, full, &kept] {
+                      const int other = full == STDOUT_FILENO ? STDERR_FILENO : STDOUT_FILENO;
+                      if (dup2(open("/dev/full", O_WRONLY), full) != full) return -2;
+                      if (dup2(open(kept.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), other) != other) return -2;
+                      std::vector<const char*> arguments{"twinpath"};
+                      for (const std::string& flag : flags) arguments.push_back(flag.c_str());
+                      return RunProgram(arguments);
+                  }),
+                  each.exitCode)
+            << flags.front();
+        const std::string text = engine::ReadFile(kept).value_or("");
+        if (full == STDOUT_FILENO) {
+            EXPECT_EQ(text, "twinpath: cannot write to the standard output: No space left on device\n")
+                << flags.front();
+        }
+    }
+}
+
 TEST_F(Program, SettingsOfTheirOwnTypesRunAndEachKeyTheGameLacksIsOneWarning) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {R"({"remoteConfig": {"timeout": 7.5, "overrides": {"any": [1, null]}}, "device": {"apiLevel": 33.0}})", {}},

@@ -1,12 +1,19 @@
 #include "support/kernel_test.h"
 
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/host/settings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/time.h"
 #include "sdk/analytics/fire_base_controller.h"
 #include "sdk/analytics/records/ad_records.h"
+#include "sdk/kernel/actions.h"
 #include "sdk/kernel/kernel_loaded_view.h"
+#include "support/child_process.h"
 
 namespace support {
 namespace {
@@ -219,6 +226,40 @@ TEST_F(KernelTest, AnInterstitialRequestReachesAttributionWithItsNumbersEmpty) {
                 ElementsAre(R"(af_ad_view streak="" ratio="" placement="GameWin" level="" mode="classic" )"
                             R"(af_adrev_ad_type="show_interstitial")"));
     EXPECT_EQ(AttributionLines().back(), "show_interstitial");
+}
+
+// The game fires these at every start, and each prints its line to standard output, which whoever started the game may
+// have put on a full disk or a pipe that nobody reads.
+TEST(Actions, ALineThatStandardOutputCannotTakeIsDropped) {
+    using Opening = int (*)();
+    const std::pair<const char*, Opening> streams[] = {
+        {"a full disk", [] { return open("/dev/full", O_WRONLY); }},
+        {"a pipe without reader",
+         [] {
+             int ends[2] = {};
+             if (pipe(ends) != 0) return -1;
+             close(ends[0]);
+             return ends[1];
+         }},
+    };
+    for (const auto& [name, opening] : streams) {
+        EXPECT_EQ(InChild([stream = opening] {
+                      // As the game does; a failed write then fails, and does not kill.
+                      std::signal(SIGPIPE, SIG_IGN);
+                      if (dup2(stream(), STDOUT_FILENO) != STDOUT_FILENO) return 2;
+                      const IntAction counted;
+                      const BooleanAction ready;
+                      // Past any buffer that would hold the lines back until the exit.
+                      constexpr int kLines = 300;
+                      for (int line = 0; line < kLines; ++line) {
+                          counted.Action(line);
+                          ready.Action(true);
+                      }
+                      return 0;
+                  }),
+                  0)
+            << name;
+    }
 }
 
 }  // namespace

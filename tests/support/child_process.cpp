@@ -21,7 +21,9 @@ constexpr int kSignalledBase = 128;
 
 int InChild(const std::function<int()>& body) {
     const pid_t child = fork();
-    if (child == 0) _exit(body());
+    // An exception that escapes is the child's end, as it would be a program's, and never reaches the test runner's
+    // handler, which would go on with the rest of the tests in the child.
+    if (child == 0) _exit([&body]() noexcept { return body(); }());
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

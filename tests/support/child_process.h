@@ -9,7 +9,8 @@
 
 namespace support {
 
-/// Runs `body` in a child process, and returns its exit code; -1 when a signal ends it. For what would harm the test
+/// Runs `body` in a child process, and returns its exit code; -1 when a signal ends it, as an exception that escapes
+/// `body` does. For what would harm the test
 /// runner itself: a signal, a limit, a closed stream.
 int InChild(const std::function<int()>& body);
 

@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 
-#include <cstdio>
 #include <mutex>
 
 #include <spdlog/logger.h>
 
+#include "engine/core/standard_streams.h"
 #include "engine/core/strings.h"
 #include "engine/host/host.h"
 #include "engine/storage/rotating_file.h"
@@ -46,7 +46,7 @@ void Log::Write(LogLevel level, std::string_view whole) {
     if (sinks.host) {
         sinks.host->OnLogLine(level, message);
     } else if (level != LogLevel::Info) {
-        fmt::print(stderr, "{}\n", message);
+        Print(StandardStream::Error, "{}\n", message);
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <random>
 #include <thread>
@@ -14,6 +13,7 @@
 #include <unistd.h>
 
 #include "engine/core/owned.h"
+#include "engine/core/standard_streams.h"
 #include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/host/presenter.h"
@@ -45,7 +45,6 @@ int OnDisplayLost(void* /*display*/) {
         Application::EndAbruptly(*displayHost,
                                  fmt::format("The display {} is lost: the game is saved and ends", displayName));
     }
-    std::fflush(stderr);
     _exit(kLostDisplayExitCode);
 }
 
@@ -320,7 +319,7 @@ void WindowHost::OpenUrl(const std::string& url) {
 
 void WindowHost::OnLogLine(LogLevel level, std::string_view message) {
     if (level == LogLevel::Info) return;
-    std::fputs(fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "warning", message).c_str(), stderr);
+    Print(StandardStream::Error, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
 }
 
 }  // namespace engine

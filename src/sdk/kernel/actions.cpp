@@ -1,7 +1,6 @@
 #include "sdk/kernel/actions.h"
 
-#include <fmt/core.h>
-
+#include "engine/core/standard_streams.h"
 #include "sdk/log/ui_debug_log.h"
 
 namespace sdk {
@@ -9,7 +8,8 @@ namespace {
 
 template <class T>
 void PrintArgument(T argument) {
-    fmt::print("I just executed Event 6 with {}\n", argument);
+    // Dropped where standard output cannot take it, as on a full disk or a pipe that nobody reads.
+    engine::Print(engine::StandardStream::Output, "I just executed Event 6 with {}\n", argument);
 }
 
 }  // namespace
