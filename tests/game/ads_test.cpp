@@ -1,5 +1,7 @@
 #include "support/ads.h"
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "engine/host/device.h"
@@ -74,6 +76,36 @@ protected:
         EXPECT_THAT(Errors(), IsEmpty());
     }
 };
+
+TEST_F(AdsOffers, ARewardThatTheAdHasEarnedIsCreditedAtAQuitAndOnlyOnce) {
+    // On the ad's last screen; just claimed, before its report has reached the game; and claimed, as usual.
+    enum class Then { Quit, ClaimAndQuit, ClaimAndPlayOn };
+    for (const Then then : {Then::Quit, Then::ClaimAndQuit, Then::ClaimAndPlayOn}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Arrive();
+        Player().SetUserChangeImgCount(0);
+        ASSERT_TRUE(Tap("ButtonChangeImages"));
+        ASSERT_TRUE(AwaitRewardedAd(*this) && Tap("BoosterOfferPopup/Watch"));
+        Wait(6);
+        ASSERT_EQ(TextOf("FullScreenAd/Status"), "Reward earned!");
+        if (then == Then::ClaimAndQuit) {
+            ASSERT_TRUE(Tap("FullScreenAd/Claim"));
+        }
+        if (then == Then::ClaimAndPlayOn) {
+            ASSERT_TRUE(WatchAd(*this));
+            Wait(1);
+            EXPECT_EQ(Player().UserChangeImgCount(), 1);
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            Step();
+            EXPECT_EQ(Prefs::GetInt("PrefKeyUserChangeImgCount"), 1);
+        }
+        EXPECT_THAT(AnalyticsLines("video_rewarded"), ElementsAre(HasSubstr("ButtonRewardedVideoClick")));
+        Quit();
+        std::filesystem::remove_all(dataFolder);
+    }
+}
 
 TEST_F(AdsOffers, ABooster) {
     Arrive();

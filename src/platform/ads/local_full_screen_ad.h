@@ -18,6 +18,7 @@ public:
     [[nodiscard]] std::optional<ResponseInfo> Response() const override { return response_; }
     [[nodiscard]] bool CanShow() const override { return !used_; }
     void Show(std::function<void()> onReward) override;
+    [[nodiscard]] bool HasEarnedReward() const override { return rewardEarned_; }
 
 private:
     Routine Count();

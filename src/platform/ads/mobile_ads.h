@@ -79,6 +79,8 @@ public:
     [[nodiscard]] virtual bool CanShow() const = 0;
     /// `onReward` is for rewarded ads, and comes before `closed`.
     virtual void Show(std::function<void()> onReward) = 0;
+    /// From the moment that a rewarded ad has earned its reward on, before `onReward` comes and after.
+    [[nodiscard]] virtual bool HasEarnedReward() const = 0;
 };
 
 /// A banner. It is on screen from its load on, unless it is hidden.

@@ -135,6 +135,8 @@ protected:
     [[nodiscard]] virtual std::string NativeId() const;
 
     void OnApplicationFocus(bool focused) override;
+    /// A reward that an ad has earned is the player's, even when the game ends before the ad has closed.
+    void OnApplicationQuit() override { rewarded_.HandOverEarnedReward(); }
 
 private:
     // The units are this network's formats, and speak to the ad service for it.

@@ -1,5 +1,7 @@
 #include "sdk/ads/network/full_screen_units.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "platform/ads/main_thread_executor.h"
 #include "platform/services.h"
@@ -115,8 +117,15 @@ bool FullScreenUnit::Show() {
     onScreen_ = true;
     clearingFlag_.Stop();
     network_.adDurationTracker_->OnAdShowedFullScreenContent();
-    ad_->Show(OnMainThread(adScope_, [this] { OnRewardEarned(); }));
+    rewardHandedOut_ = false;
+    ad_->Show(OnMainThread(adScope_, [this] {
+        if (!std::exchange(rewardHandedOut_, true)) OnRewardEarned();
+    }));
     return true;
+}
+
+void FullScreenUnit::HandOverEarnedReward() {
+    if (ad_ && ad_->HasEarnedReward() && !std::exchange(rewardHandedOut_, true)) OnRewardEarned();
 }
 
 void FullScreenUnit::Reset() {

@@ -20,6 +20,9 @@ public:
     bool Show();
     /// Drops the ad, so that the format starts afresh with its next request.
     void Reset();
+    /// At a quit: hands out now the reward that the ad shown has earned and whose report has not come, since no frame
+    /// will bring it. The report, should it come after all, then hands out nothing.
+    void HandOverEarnedReward();
 
 protected:
     /// `openFlag` is the ad service's flag that stays set for some seconds after an ad of this format.
@@ -53,6 +56,8 @@ private:
     std::shared_ptr<platform::FullScreenAd> ad_;
     RoutineHandle clearingFlag_;
     bool onScreen_ = false;
+    /// Of the ad shown last.
+    bool rewardHandedOut_ = false;
 };
 
 class InterstitialUnit final : public FullScreenUnit {
