@@ -80,12 +80,15 @@ void UIPopupLuckyDraw::FinishSpin(RewardData prize) {
 }
 
 void UIPopupLuckyDraw::OnDismiss() {
-    if (std::exchange(spinning_, false)) {
-        TaskManager::ReceiveReward(prize_.rewType, prize_.amount);
-        ControllerUIMainMenu::Instance()->RefreshHomeUI();
-    }
+    CreditSpinUnderWay();
     lightAnim->speed = 1;
     ResetWheel();
+}
+
+void UIPopupLuckyDraw::CreditSpinUnderWay() {
+    if (!std::exchange(spinning_, false)) return;
+    TaskManager::ReceiveReward(prize_.rewType, prize_.amount);
+    ControllerUIMainMenu::Instance()->RefreshHomeUI();
 }
 
 void UIPopupLuckyDraw::SpinWatchClick() {

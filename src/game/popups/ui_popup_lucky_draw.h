@@ -39,6 +39,9 @@ private:
     void FinishSpin(RewardData prize);
     /// A spin under way is spent already, so its prize is credited, and the wheel set back.
     void OnDismiss() override;
+    /// The prize is owed from the moment that it is drawn, as the spin is spent then.
+    void OnApplicationQuit() override { CreditSpinUnderWay(); }
+    void CreditSpinUnderWay();
 
     bool spinning_ = false;
     /// Of the spin under way.

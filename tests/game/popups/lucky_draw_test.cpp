@@ -1,8 +1,13 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "engine/storage/prefs.h"
 #include "engine/ui/widgets.h"
 #include "game/popups/reward_popups.h"
 #include "game/popups/ui_popup_lucky_draw.h"
+#include "game/screens/ui_loading.h"
+#include "support/ads.h"
 #include "support/rewarding.h"
 
 namespace game {
@@ -19,7 +24,61 @@ protected:
         ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
     }
     static UIPopupLuckyDraw& Draw() { return Popup<UIPopupLuckyDraw>(PopupKind::LuckyDraw); }
+    /// What the player may own once one of the wheel's prizes is paid.
+    static std::vector<Wallet> PaidOnePrize() {
+        std::vector<Wallet> wallets;
+        for (const WheelReward& reward : Draw().wheelRewards) wallets.push_back(OwnedPlus({reward.rewardData}));
+        return wallets;
+    }
 };
+
+/// With the SDK, and so with ads.
+class LuckyDrawAfterAnAd : public LuckyDraw {
+protected:
+    void SetUp() override {}
+
+    /// A player with the free spin spent watches the ad for the second.
+    void WatchTheAdForASpin() {
+        PrepareReturningPlayer(19);
+        beforeScene = [earlier = beforeScene, done = false]() mutable {
+            earlier();
+            if (!std::exchange(done, true)) Prefs::SetInt("prefKeySpinToday", 1);
+        };
+        LaunchThroughLoading();
+        GoHome();
+        ASSERT_TRUE(Tap("PanelMainMenu/Spin"));
+        ASSERT_TRUE(support::AwaitRewardedAd(*this) && Tap("LuckyDrawPopup/AdSpin"));
+        Wait(6);
+        ASSERT_EQ(TextOf("FullScreenAd/Status"), "Reward earned!");
+    }
+
+    void RelaunchThroughLoading() {
+        Relaunch();
+        ASSERT_TRUE(WaitUntil([] { return Scene::Name() == UILoading::kGameScene; }));
+        Step();
+    }
+};
+
+TEST_F(LuckyDrawAfterAnAd, QuittingOnTheAdsLastScreenOrDuringItsSpinSpendsTheSpinAndCreditsItsPrizeOnce) {
+    for (const bool isClaimed : {false, true}) {
+        SCOPED_TRACE(isClaimed ? "during the spin" : "on the ad's last screen");
+        WatchTheAdForASpin();
+        if (isClaimed) {
+            ASSERT_TRUE(support::WatchAd(*this));
+            Wait(2);
+            ASSERT_NE(Draw().wheelManager->rotateWheel->Rotation(), 0);
+        }
+        const std::vector<Wallet> paidOnePrize = PaidOnePrize();
+        RelaunchThroughLoading();
+        EXPECT_EQ(Player().SpinToday(), 2);
+        EXPECT_THAT(paidOnePrize, Contains(Owned()));
+        const Wallet paid = Owned();
+        RelaunchThroughLoading();
+        EXPECT_EQ(Owned(), paid);
+        Quit();
+        std::filesystem::remove_all(dataFolder);
+    }
+}
 
 TEST_F(LuckyDraw, TheWheelStopsOnEachOfItsPrizesEitherWayRoundEvenAtThreeFramesASecond) {
     using enum WheelManager::SpinDirection;
@@ -70,13 +129,16 @@ TEST_F(LuckyDraw, ThePrizeLeavesAtOnceAndTheWheelIsSetBackAfterItsHideTimeEvenWh
     Time::SetScale(1);
 }
 
-TEST_F(LuckyDraw, QuittingDuringTheSpinLeavesItSpent) {
-    const Wallet before = Owned();
+TEST_F(LuckyDraw, QuittingDuringTheSpinLeavesItSpentAndCreditsItsPrizeOnce) {
     ASSERT_TRUE(Tap("LuckyDrawPopup/FreeSpin"));
     Wait(1);
+    const std::vector<Wallet> paidOnePrize = PaidOnePrize();
     LaunchGame();
     EXPECT_EQ(Player().SpinToday(), 1);
-    EXPECT_EQ(Owned(), before);
+    EXPECT_THAT(paidOnePrize, Contains(Owned()));
+    const Wallet paid = Owned();
+    LaunchGame();
+    EXPECT_EQ(Owned(), paid);
 }
 
 TEST_F(LuckyDraw, APrizeStillOnScreenWhenTheAppQuitsIsCreditedOnce) {
