@@ -216,6 +216,7 @@ int RunProgram(std::span<const char* const> arguments) {
     // Before anything else, so that no file is opened in place of a standard stream, and no file that holds the read
     // keeps a quit signal from ending the start.
     const Process process;
+    if (const auto& refusal = process.Refusal()) return Refuse(kCannotRun, *refusal);
     std::string reason;
     const auto line = CommandLine::Parse(arguments, reason);
     if (!line) return Refuse(kBadInput, reason + " (try --help)");

@@ -443,6 +443,47 @@ TEST_F(Quitting, ASmallStackIsRaisedToWhatTheGameNeedsOrEndsTheStartWithOneLine)
     }
 }
 
+TEST_F(Quitting, ClosedStandardStreamsTakeTheNullDeviceOnceTheLimitOnOpenFilesIsRaisedOrEndTheStart) {
+    const auto closedUnder = [](rlim_t soft, rlim_t hard) {
+        return [soft, hard] {
+            close(STDOUT_FILENO);
+            close(STDERR_FILENO);
+            const rlimit limit{soft, hard};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        };
+    };
+    // The standard error cannot be opened under a hard limit of 2: the start ends before any file is opened, the
+    // settings among them, which could take its place.
+    const std::string refused = NewFolder();
+    ChildProcess start = StartUnseen(refused, closedUnder(2, 2));
+    EXPECT_EQ(start.End(kQuitSeconds), 1);
+    EXPECT_FALSE(std::filesystem::exists(refused + "/twinpath.log"));
+
+    // Under a soft limit of 2 they are opened once it is raised; before, the display's connection would have taken
+    // the standard error, the first warning would have gone into it, and the game would have waited on it for ever.
+    std::optional<ChildProcess> server;
+    const std::string display = StartDisplay(server);
+    ASSERT_NE(display, "") << "Xvfb does not start";
+    rlimit inherited{};
+    getrlimit(RLIMIT_NOFILE, &inherited);
+    const std::string folder = NewFolder();
+    ChildProcess game(ChildProcess::GameCommand(folder), [&] {
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        closedUnder(2, inherited.rlim_max)();
+    });
+    ASSERT_TRUE(AwaitLevel(game, folder));
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+        std::error_code ignored;
+        EXPECT_EQ(std::filesystem::read_symlink(fmt::format("/proc/{}/fd/{}", game.Id(), stream), ignored), "/dev/null")
+            << stream;
+    }
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.End(kQuitSeconds), 0);
+    EXPECT_TRUE(HoldsTheBoard(folder));
+}
+
 /// Whether the kernel has the file system, as a machine without it cannot try what needs it.
 bool HasFileSystem(std::string_view name) {
     return engine::ReadFile("/proc/filesystems").value_or("").find(fmt::format("\t{}\n", name)) != std::string::npos;

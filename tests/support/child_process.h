@@ -26,6 +26,7 @@ public:
     /// The game built beside the test, on `dataFolder`.
     [[nodiscard]] static std::vector<std::string> GameCommand(const std::string& dataFolder);
 
+    [[nodiscard]] pid_t Id() const { return id_; }
     [[nodiscard]] bool IsRunning();
     void Signal(int signal) const;
     /// The exit code, or 128 and the signal that ended it, as a shell gives them. Empty when it is still running

@@ -1,5 +1,6 @@
 #include "engine/host/process.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -44,14 +45,22 @@ void OnQuitSignal(int /*signal*/) {
 }
 
 /// A launcher may start the game with its standard streams closed. The next file or socket to be opened would then
-/// take descriptor 1 or 2, and the first warning line would be written into it: into the display's connection, say.
-void KeepStandardStreamsOpen() {
+/// take descriptor 0, 1 or 2, and the first line written to the stream would go into it: into the display's
+/// connection, say, which would then wait for ever on an answer to what it never asked. So each closed one is opened
+/// on the null device; why one cannot be, or none when all are open.
+std::optional<std::string> KeepStandardStreamsOpen() {
+    constexpr std::array kNames{"input", "output", "error"};
     for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
         // The lower ones are open by now, so this takes the lowest free descriptor: the one that is missing.
         const int opened = open("/dev/null", O_RDWR);
-        if (opened > descriptor) close(opened);
+        if (opened == descriptor) continue;
+        const int failure = errno;
+        if (opened >= 0) close(opened);
+        return fmt::format("cannot open the standard {} on /dev/null: {}", kNames[descriptor],
+                           opened >= 0 ? "another descriptor was taken" : std::generic_category().message(failure));
     }
+    return std::nullopt;
 }
 
 /// A reader of the standard streams that has gone away, or a limit on the size of files, would kill the game with
@@ -97,14 +106,18 @@ std::optional<std::string> RaiseOpenFilesLimit() {
         return fmt::format("cannot learn how many files may be open: {}", std::generic_category().message(errno));
     }
     if (limit.rlim_cur >= needed) return std::nullopt;
-    if (limit.rlim_max < needed) {
+    // As far as the hard limit allows even when that is too few, so that the standard streams can still be opened
+    // and the refusal be written.
+    const bool isTooLow = limit.rlim_max < needed;
+    limit.rlim_cur = std::min(needed, limit.rlim_max);
+    const bool isRaised = setrlimit(RLIMIT_NOFILE, &limit) == 0;
+    if (isTooLow) {
         return fmt::format(
             "too few files may be open at once to run: the hard limit is {}, and the game needs at least {} "
             "(ulimit -n)",
             limit.rlim_max, needed);
     }
-    limit.rlim_cur = needed;
-    if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return std::nullopt;
+    if (isRaised) return std::nullopt;
     return fmt::format("cannot raise the limit on open files to the {} that the game needs: {}", needed,
                        std::generic_category().message(errno));
 }
@@ -194,12 +207,17 @@ bool QuitSignals::HaveCome() {
 }
 
 Process::Process() {
-    KeepStandardStreamsOpen();
     IgnoreSignalsOfFailedWrites();
     TuneHeap();
     shortfall_ = FindAddressSpaceShortfall();
-    if (auto files = RaiseOpenFilesLimit(); files && !shortfall_) shortfall_ = std::move(files);
-    if (auto stack = RaiseStackLimit(); stack && !shortfall_) shortfall_ = std::move(stack);
+    // The limit on open files first: under a soft limit of 2, the standard error could not be opened on the null
+    // device, and the next file opened after the limit was raised would take its place.
+    const auto files = RaiseOpenFilesLimit();
+    const auto stack = RaiseStackLimit();
+    if (!shortfall_) shortfall_ = files ? files : stack;
+    // A stream that is still closed is a refusal at once, before the first file is opened: the command line, the
+    // settings and the password database are read through files too.
+    if (const auto streams = KeepStandardStreamsOpen()) refusal_ = files ? files : streams;
 }
 
 void Process::TuneHeap() {

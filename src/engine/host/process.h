@@ -27,12 +27,17 @@ public:
     [[nodiscard]] static bool HaveCome();
 };
 
-/// Made first thing in the program, and kept to its end. It opens closed standard streams on the null device, ignores
-/// the signals of failed writes, catches the quit signals, fits the heap to the limit on the address space, and raises
-/// the soft limit on open files to what the game needs.
+/// Made first thing in the program, and kept to its end. It ignores the signals of failed writes, catches the quit
+/// signals, fits the heap to the limit on the address space, raises the soft limits on open files and the stack to
+/// what the game needs, and then opens closed standard streams on the null device, so that no file of the game ever
+/// takes their place.
 class Process {
 public:
     Process();
+
+    /// One line on why the program may not go on at all: a standard stream that is closed and cannot be opened on the
+    /// null device. None when it may. The start ends with it before it opens any file.
+    [[nodiscard]] const std::optional<std::string>& Refusal() const { return refusal_; }
 
     /// One line on what the inherited limits leave the game too little of to run; none when it may run. The start
     /// refuses with it before the window opens.
@@ -46,6 +51,7 @@ public:
 private:
     QuitSignals quitSignals_;
     std::optional<std::string> shortfall_;
+    std::optional<std::string> refusal_;
 };
 
 }  // namespace engine
