@@ -433,6 +433,26 @@ TEST_F(Web, AFileAddressThatIsNotAPlainFileFailsAtOnce) {
     EXPECT_THAT(Get("file://" + dataFolder + "/with%20space.json", {.maxBytes = 1}).error, HasSubstr("over 1 bytes"));
 }
 
+// The library decodes no control character into a file's name, and its own reading of a file would wait on a FIFO
+// for ever and read a device.
+TEST_F(Web, AFileAddressWhosePathHoldsAControlCharacterIsRefusedAtOnce) {
+    const std::string address = "file://" + dataFolder + "/remote%0A.json";
+    const std::string refusal = address + " is refused: its path cannot be decoded into the name of a file";
+    const std::string file = dataFolder + "/remote\n.json";
+    // First a plain file, which the library's own reading would take, so that a refusal that is missing never comes
+    // to the FIFOs, on which that reading would wait.
+    WriteFile(file, "{}");
+    ASSERT_EQ(Get(address).error, refusal);
+    support::SpecialFiles specials(file);
+    for (int number = 0; number < support::SpecialFiles::Count(); ++number) {
+        const std::string kind = specials.Make(number).kind;
+        ASSERT_EQ(Get(address, {.timeout = 600}).error, refusal) << kind;
+    }
+    std::filesystem::create_symlink("/dev/zero", dataFolder + "/z\x01");
+    EXPECT_EQ(Get("file://" + dataFolder + "/z%01").error,
+              "file://" + dataFolder + "/z%01 is refused: its path cannot be decoded into the name of a file");
+}
+
 TEST(Bundles, AZipThatUnpacksToTooMuchIsRefused) {
     const std::string half(AssetBundle::kMaxUnpackedBytes / 2 + 1, ' ');
     std::string reason;

@@ -40,7 +40,8 @@ public:
     /// the path alone when it is a reference to one from the root with no "@", and otherwise a text that says why, with
     /// nothing of it, since what the library does not read cannot be told apart from a password.
     [[nodiscard]] const std::string& Shown() const { return parse_->shown; }
-    /// The file, decoded, that a file: address names; none for any other scheme.
+    /// The file, decoded, that a file: address names; none for any other scheme, and for a file: address whose path
+    /// the library does not decode, such as one that holds a control character ("%0A").
     [[nodiscard]] const std::optional<std::string>& File() const { return parse_->file; }
     /// The parse, for a transfer to fetch as it stands. Null when the library refuses the address. The library only
     /// reads it.

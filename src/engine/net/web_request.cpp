@@ -53,11 +53,13 @@ CURLcode Perform(CURL* easy, const BackgroundJob::Cancelled& cancelled) {
 
 // Redirects are followed here and not by the library, which would follow them to any host. The transfer fetches the
 // address's own parse, so what it sends is what the checks and the log have read.
-void Configure(CURL* easy, const Address& address, const WebOptions& options, Clock::duration left,
-               Download& download) {
+void Configure(CURL* easy, const Address& address, Clock::duration left, Download& download) {
     const auto leftMilliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(left).count();
     curl_easy_setopt(easy, CURLOPT_CURLU, address.Parsed());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, options.allowFiles ? "http,https,file" : "http,https");
+    // Never file: the library's own reading of a file waits on a FIFO for ever and reads a device, so a file: address
+    // is read by ReadFileAddress alone, and one that it cannot take is refused.
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(leftMilliseconds, 1)));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -73,9 +75,15 @@ std::string Refusal(const Address& address, const WebOptions& options) {
     if (!address.IsRead()) return fmt::format("the address cannot be read: {}", address.Problem());
     const bool allowed =
         address.Scheme() == "http" || address.Scheme() == "https" || (options.allowFiles && address.Scheme() == "file");
-    if (allowed) return {};
-    return fmt::format("{} is refused: its protocol is not http, https{}", address.Shown(),
-                       options.allowFiles ? " or file" : "");
+    if (!allowed) {
+        return fmt::format("{} is refused: its protocol is not http, https{}", address.Shown(),
+                           options.allowFiles ? " or file" : "");
+    }
+    // The library decodes no path that holds a control character, such as "%0A", into a file's name.
+    if (address.Scheme() == "file" && !address.File()) {
+        return fmt::format("{} is refused: its path cannot be decoded into the name of a file", address.Shown());
+    }
+    return {};
 }
 
 /// Reads a file: address as the data files are read: a FIFO, device or folder fails at once, where the library's
@@ -109,7 +117,7 @@ Ending Follow(Address address, const WebOptions& options, Download& download,
         Ending ending{.easy = Easy(curl_easy_init())};
         if (!ending.easy) return {.result = CURLE_FAILED_INIT};
         download.body.clear();
-        Configure(ending.easy.get(), address, options, deadline - Clock::now(), download);
+        Configure(ending.easy.get(), address, deadline - Clock::now(), download);
         ending.result = Perform(ending.easy.get(), cancelled);
         const char* redirect = nullptr;
         if (ending.result == CURLE_OK) curl_easy_getinfo(ending.easy.get(), CURLINFO_REDIRECT_URL, &redirect);
@@ -137,7 +145,7 @@ WebTransfer::WebTransfer(Address address, WebOptions options)
 
 WebResponse WebTransfer::Run(const BackgroundJob::Cancelled& cancelled) const {
     if (std::string refusal = Refusal(address_, options_); !refusal.empty()) return {.error = std::move(refusal)};
-    if (address_.File()) return ReadFileAddress(*address_.File(), options_.maxBytes);
+    if (address_.Scheme() == "file") return ReadFileAddress(*address_.File(), options_.maxBytes);
     if (!online_) return {.error = "no network"};
     static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     if (started != CURLE_OK) return {.error = curl_easy_strerror(CURLE_FAILED_INIT)};
