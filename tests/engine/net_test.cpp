@@ -195,13 +195,16 @@ TEST_F(Web, ARedirectInAnySpellingIsShownWithoutItsPassword) {
     EXPECT_EQ(CountLogged("0ther"), 0);
 }
 
-TEST_F(Web, OnlyAWebAddressIsOpenedAndTheBrowserIsGivenItAsItWasChecked) {
+TEST_F(Web, OnlyAWebAddressIsOpenedAndTheBrowserIsGivenItAsItWasCheckedWithoutItsLogin) {
     for (const char* url : {"https:/qa:S3cretPass@store.example/app", "https:\\\\qa:S3cretPass@store.example/app",
                             "qa:S3cretPass@store.example/app", " https://qa:S3cretPass@store.example/app",
                             "file:///etc/passwd", "/store/apps/details?id=app"}) {
         Device::OpenUrl(url);
     }
-    EXPECT_THAT(host.openedUrls, testing::ElementsAre("https://qa:S3cretPass@store.example/app"));
+    Device::OpenUrl("https://qa:S3cretPass;auth=NTLM@store.example/app?id=org.twinpath.game");
+    // Every user of the machine may read the launcher's command line while it runs.
+    EXPECT_THAT(host.openedUrls,
+                testing::ElementsAre("https://store.example/app", "https://store.example/app?id=org.twinpath.game"));
     EXPECT_EQ(CountLogged("Not opening "), 5);
     EXPECT_EQ(CountLogged("Not opening /store/apps/details?id=app: it is not a web address"), 1);
     EXPECT_EQ(CountLogged("S3cret"), 0);

@@ -72,7 +72,7 @@ TEST_F(WindowTest, AQuitSignalIsHeardHoweverFullTheEventQueueIs) {
     }
 }
 
-TEST_F(WindowTest, TheBrowserIsGivenTheWholeAddressAndItsLauncherWritesNoneOfItToStandardError) {
+TEST_F(WindowTest, TheBrowserIsGivenTheAddressAndItsLauncherWritesNoneOfItToStandardError) {
     // As the launcher does that finds no browser, which would otherwise write to the game's own standard error.
     const std::string launcher = dataFolder + "/bin/xdg-open";
     const std::string handed = dataFolder + "/handed";
@@ -81,7 +81,7 @@ TEST_F(WindowTest, TheBrowserIsGivenTheWholeAddressAndItsLauncherWritesNoneOfItT
                                                 "echo \"$1\"\nprintf %s \"$1\" > {0}.new && mv {0}.new {0}\n",
                                                 handed)));
     ASSERT_EQ(chmod(launcher.c_str(), 0700), 0);
-    const std::string address = "https://qa:S3cretPass@store.example/app";
+    const std::string address = "https://store.example/store/apps/details?id=org.twinpath.game";
     EXPECT_EQ(support::InChild([&] {
                   setenv("PATH", (dataFolder + "/bin:" + std::getenv("PATH")).c_str(), 1);
                   const int stream = open(standardError.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

@@ -66,8 +66,10 @@ void Device::OpenUrl(const std::string& url) {
     if (address.Scheme() != "http" && address.Scheme() != "https") {
         return Log::Info("Not opening {}: it is not a web address", address.Shown());
     }
-    // As the library writes it back, so the browser is handed the address that was checked.
-    Application::CurrentHost().OpenUrl(address.Whole());
+    // As the library writes it back, so the browser is handed the address that was checked, and as it is shown,
+    // without user name, password and login options: a store page needs no login, and the launcher's command line,
+    // which holds the address, may be read by every user of the machine while it runs.
+    Application::CurrentHost().OpenUrl(address.Shown());
 }
 
 }  // namespace engine

@@ -294,7 +294,7 @@ void WindowHost::WaitForNextFrame() {
 }
 
 void WindowHost::OpenUrl(const std::string& url) {
-    // The launcher that SDL starts writes the whole address, password and all, to the output and error that it
+    // The launcher that SDL starts writes the address, with whatever its query holds, to the output and error that it
     // inherits when it finds no browser, so it inherits the null device for both instead. SDL has started it by the
     // time SDL_OpenURL returns; a line that another thread writes meanwhile is kept by the log alone.
     const int output = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);

@@ -79,8 +79,7 @@ Address::Address(const std::string& text) {
         }
     }
     auto scheme = withoutLogin ? PartOf(handle, CURLUPART_SCHEME) : std::nullopt;
-    auto whole = scheme ? PartOf(handle, CURLUPART_URL) : std::nullopt;
-    auto shown = whole ? PartOf(withoutLogin, CURLUPART_URL) : std::nullopt;
+    auto shown = scheme ? PartOf(withoutLogin, CURLUPART_URL) : std::nullopt;
     if (!shown) {
         const CURLUcode refusal = result == CURLUE_OK ? CURLUE_OUT_OF_MEMORY : result;
         parse->problem = curl_url_strerror(refusal);
@@ -93,7 +92,6 @@ Address::Address(const std::string& text) {
     const auto zone = PartOf(handle, CURLUPART_ZONEID);
     parse->host = ToLower(PartOf(handle, CURLUPART_HOST).value_or("")) + (zone ? "%" + *zone : "");
     parse->path = PartOf(handle, CURLUPART_PATH).value_or("");
-    parse->whole = std::move(*whole);
     parse->shown = std::move(*shown);
     if (parse->scheme == "file") parse->file = PartOf(handle, CURLUPART_PATH, CURLU_URLDECODE);
     parse->handle = handle.release();

@@ -33,12 +33,10 @@ public:
     [[nodiscard]] const std::string& Host() const { return parse_->host; }
     /// As it is written, not decoded: "/packs/levels_20_80".
     [[nodiscard]] const std::string& Path() const { return parse_->path; }
-    /// The whole address as the library writes it back, user name and password included. For the browser alone; a
-    /// transfer takes `Parsed`.
-    [[nodiscard]] const std::string& Whole() const { return parse_->whole; }
-    /// The whole address without the user name and password. For a text that the library does not read as an address,
-    /// the path alone when it is a reference to one from the root with no "@", and otherwise a text that says why, with
-    /// nothing of it, since what the library does not read cannot be told apart from a password.
+    /// The whole address without the user name, password and login options, as the log, the screen and the browser
+    /// are given it. For a text that the library does not read as an address, the path alone when it is a reference
+    /// to one from the root with no "@", and otherwise a text that says why, with nothing of it, since what the library
+    /// does not read cannot be told apart from a password.
     [[nodiscard]] const std::string& Shown() const { return parse_->shown; }
     /// The file, decoded, that a file: address names; none for any other scheme, and for a file: address whose path
     /// the library does not decode, such as one that holds a control character ("%0A").
@@ -59,7 +57,6 @@ private:
         std::string scheme;
         std::string host;
         std::string path;
-        std::string whole;
         std::string shown;
         std::optional<std::string> file;
     };
