@@ -227,6 +227,27 @@ TEST_F(Quitting, ALostDisplaySavesTheUnfinishedLevelAndSaysSoInTheLog) {
     EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(fmt::format(" E The display {} is lost", display)));
 }
 
+TEST_F(Quitting, AWindowThatAnotherProgramDestroysEndsTheGameSavedAsAClose) {
+    std::optional<ChildProcess> server;
+    const std::string display = StartDisplay(server);
+    ASSERT_NE(display, "") << "Xvfb does not start";
+
+    const std::string folder = NewFolder();
+    ChildProcess game = StartOn(display, folder);
+    ASSERT_TRUE(AwaitLevel(game, folder));
+    // As a window manager or a tool does, without asking the game first.
+    ChildProcess destroyer({"xdotool", "search", "--class", "twinpath", "windowclose"},
+                           [&display] { setenv("DISPLAY", display.c_str(), 1); });
+    ASSERT_EQ(destroyer.End(kQuitSeconds), 0);
+    EXPECT_EQ(game.End(kQuitSeconds), 0);
+    EXPECT_TRUE(HoldsTheBoard(folder));
+    const std::string line = "The window was destroyed by another program (";
+    EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(" W " + line));
+    const std::string complaint = FileText(folder + "/standard_error.txt");
+    EXPECT_THAT(complaint, testing::StartsWith("warning: " + line));
+    EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+}
+
 TEST_F(Quitting, ADisplayLostWhileTheQuitSavesIsSaidInTheLogAndOnStandardError) {
     std::optional<ChildProcess> server;
     const std::string display = StartDisplay(server);

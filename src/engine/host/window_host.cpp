@@ -1,6 +1,8 @@
 #include "engine/host/window_host.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -48,13 +50,55 @@ int OnDisplayLost(void* /*display*/) {
     _exit(kLostDisplayExitCode);
 }
 
+/// What Xlib tells of a request that the display refused, laid out as its interface fixes it.
+struct RefusedRequest {
+    int type;
+    void* display;
+    unsigned long resource;
+    unsigned long serial;
+    unsigned char errorCode;
+    unsigned char requestCode;
+    unsigned char minorCode;
+};
+
+/// The display's answers to a request on a window, or on what is drawn into it, that no longer exists.
+constexpr unsigned char kNoSuchWindow = 3;
+constexpr unsigned char kNoSuchDrawable = 9;
+
+/// The first request refused since the window opened: its error code, or -1, and the display's name for the error.
+std::atomic<int> refusedError = -1;
+std::array<char, 128> refusedErrorText{};
+/// The display that refused it.
+std::atomic<void*> refusingDisplay = nullptr;
+int (*getErrorText)(void*, int, char*, int) = nullptr;
+int (*synchronise)(void*, int) = nullptr;
+
+/// Xlib calls this on the thread that made the request, and by default would end the process there with nothing
+/// saved. It may make no request of its own, so the game hears of it at its next look at the events.
+int OnRequestRefused(void* display, RefusedRequest* request) {
+    if (int none = -1; refusedError.compare_exchange_strong(none, request->errorCode)) {
+        refusingDisplay = display;
+        refusedErrorText[0] = '\0';
+        if (getErrorText) getErrorText(display, request->errorCode, refusedErrorText.data(), refusedErrorText.size());
+    }
+    return 0;
+}
+
 /// Looked up in the Xlib that SDL has loaded, when it has, as the game does not link it.
 void CatchALostDisplay(Host& host) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
     displayHost = &host;
+    refusedError = -1;
+    refusingDisplay = nullptr;
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (void* setHandler = xlib ? dlsym(xlib, "XSetIOErrorHandler") : nullptr) {
         reinterpret_cast<void* (*)(decltype(&OnDisplayLost))>(setHandler)(OnDisplayLost);
+    }
+    // In place of the one that SDL put there, which hands every refusal on to Xlib's own, and so ends the game.
+    getErrorText = xlib ? reinterpret_cast<decltype(getErrorText)>(dlsym(xlib, "XGetErrorText")) : nullptr;
+    synchronise = xlib ? reinterpret_cast<decltype(synchronise)>(dlsym(xlib, "XSync")) : nullptr;
+    if (void* setHandler = xlib ? dlsym(xlib, "XSetErrorHandler") : nullptr) {
+        reinterpret_cast<void* (*)(decltype(&OnRequestRefused))>(setHandler)(OnRequestRefused);
     }
     if (xlib) dlclose(xlib);
     const char* name = SDL_getenv("DISPLAY");
@@ -128,6 +172,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const WindowOptions& options, std::
 WindowHost::~WindowHost() {
     presenter_.reset();
     window_.reset();
+    // Destroying a window that is gone is refused too. The refusal is taken here, while the handler is the game's:
+    // SDL_Quit gives Xlib back its own before the connection is closed, which would end the process on it.
+    if (void* display = refusingDisplay.exchange(nullptr); display && synchronise) synchronise(display, 0);
     // The display may turn out to be lost only now, as its connection is closed.
     SDL_Quit();
     displayHost = nullptr;
@@ -206,6 +253,22 @@ void WindowHost::PollEvents(std::vector<HostEvent>& events) {
         if (auto translated = Translate(event)) events.push_back(std::move(*translated));
     }
     if (QuitSignals::HaveCome()) events.push_back(HostEvent{HostEvent::Kind::Quit});
+    NoticeARefusedRequest(events);
+}
+
+void WindowHost::NoticeARefusedRequest(std::vector<HostEvent>& events) {
+    const int error = refusedError;
+    if (error < 0 || std::exchange(isRefusalNoticed_, true)) return;
+    const std::string_view text = refusedErrorText.data();
+    // Another program has destroyed the window, as `xdotool windowclose` does: the window is closed, if not by the
+    // player. Any other refusal leaves the game unable to go on in the window as it should.
+    if (error == kNoSuchWindow || error == kNoSuchDrawable) {
+        Log::Warning("The window was destroyed by another program ({}): the game is saved and ends", text);
+        events.push_back(HostEvent{HostEvent::Kind::Quit});
+    } else {
+        Application::Fail(fmt::format("The display {} refused a request of the game ({}): the game is saved and ends",
+                                      displayName, text.empty() ? std::to_string(error) : std::string(text)));
+    }
 }
 
 std::optional<HostEvent> WindowHost::Translate(const SDL_Event& event) {

@@ -64,6 +64,8 @@ private:
     [[nodiscard]] std::optional<HostEvent> HandleWindowEvent(int what);
     [[nodiscard]] HostEvent PointerEventAt(HostEvent::Kind kind, int x, int y) const;
     [[nodiscard]] double FramePeriod() const;
+    /// Ends the game, saved, once the display has refused one of its requests, as on a window that is gone.
+    void NoticeARefusedRequest(std::vector<HostEvent>& events);
 
     /// Caught before the window opens, and given back after it has closed.
     QuitSignals quitSignals_;
@@ -74,6 +76,7 @@ private:
     float pixelsPerPoint_ = 1;
     DrawList shown_;
     bool isMinimised_ = false;
+    bool isRefusalNoticed_ = false;
     double startTime_ = 0;
     double nextFrameTime_ = 0;
     std::uint64_t nextSeed_ = 0;
