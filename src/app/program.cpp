@@ -37,7 +37,8 @@ constexpr std::size_t kLargestSettingsBytes = 1 << 20;
 
 /// A refusal that cannot be written is still a refusal: its exit code says it.
 int Refuse(ExitCode code, std::string_view reason) {
-    Print(StandardStream::Error, "twinpath: {}\n", reason);
+    // The names in it, and what the libraries say of them, stay on its one line.
+    Print(StandardStream::Error, "twinpath: {}\n", Escaped(reason));
     return code;
 }
 
@@ -138,7 +139,7 @@ std::optional<ApplicationConfig> ConfigureFor(const CommandLine& line, std::stri
         }
         for (const std::string& key : check.unknownKeys) {
             Print(StandardStream::Error, "twinpath: warning: the settings {} set {}, which the game does not have\n",
-                  line.settingsFile, key);
+                  Escaped(line.settingsFile), Escaped(key));
         }
         patches.push_back(*patch);
     }

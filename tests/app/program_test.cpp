@@ -100,6 +100,34 @@ TEST_F(Program, ABadFlagOrFileIsOneLineAndExitCodeTwo) {
     }
 }
 
+TEST_F(Program, ANameWithALineBreakOrAnyControlCharacterStaysOnTheOneLineThatNamesIt) {
+    const std::string open = dataFolder + "/open\n\x1b[2J\\x";
+    std::filesystem::create_directory(open);
+    chmod(open.c_str(), 0777);
+    const std::string shownOpen = dataFolder + "/open\\n\\x1b[2J\\\\x";
+    struct Case {
+        std::vector<std::string> flags;
+        int code;
+        std::string shown;
+    };
+    const std::vector<Case> cases{
+        {{"--data-dir", open},
+         2,
+         fmt::format("may write to the data folder {}; make it yours alone with chmod 700 {}\n", shownOpen, shownOpen)},
+        {{"--settings", dataFolder + "/absent\r\nfile.json"}, 2, "absent\\r\\nfile.json"},
+        {{"--scene", "At\ttic\x7f"}, 2, "\"At\\ttic\\x7f\""},
+        {{"--size", "54\n0x960"}, 2, "54\\n0x960"},
+        {{"--version", "--settings", File("key.json", R"({"app": {"col\nour\u0085": 1}})")},
+         0,
+         "set app.col\\nour\\u0085, which"},
+    };
+    for (const auto& [flags, code, shown] : cases) {
+        EXPECT_EQ(Run(flags), code) << shown;
+        EXPECT_THAT(complaint, HasSubstr(shown));
+        EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+    }
+}
+
 TEST_F(Program, TellsItsFlagsAndTheVersionOfItsSettings) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_THAT(output, HasSubstr("--data-dir DIR"));

@@ -395,6 +395,31 @@ TEST(LogTest, ATextInALineIsCutBeforeACharacterAndALongLineIsCutWhole) {
                                                fmt::format("... ({} bytes in all)", LoggedText::kMostLineBytes + 1));
 }
 
+TEST(LogTest, ATextInALineHasItsControlCharactersEscapedSoThatTheLineStaysOne) {
+    support::Harness harness;
+    harness.Launch([] {});
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\nforged line", "a\\nforged line"},
+        {"\r\t\x1b[2J\x7f", "\\r\\t\\x1b[2J\\x7f"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        // U+0085, a line break to some readers, and U+009B, which starts a terminal's command.
+        {"\u0085\u009b", "\\u0085\\u009b"},
+        // So that a name with a backslash is not taken for one with a control character.
+        {"back\\n", "back\\\\n"},
+        {"\u00e9t\u00e9\u00a0\u2713", "\u00e9t\u00e9\u00a0\u2713"},
+    };
+    for (const auto& [text, shown] : cases) Log::Warning("[{}]", text);
+    // A line cut whole keeps what its texts were escaped to, and is not escaped again.
+    const std::string escaped = "a\\nb" + std::string(LoggedText::kMostLineBytes, 'c');
+    Log::Write(LogLevel::Warning, escaped);
+    ASSERT_EQ(harness.host.log.size(), std::size(cases) + 1);
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(harness.host.log[index].message, "[" + cases[index].second + "]");
+    }
+    EXPECT_EQ(harness.host.log.back().message,
+              escaped.substr(0, LoggedText::kMostLineBytes) + fmt::format("... ({} bytes in all)", escaped.size()));
+}
+
 TEST_F(StorageTest, AFullDiskIsOneErrorAndTheWritesAreTriedAgain) {
     {
         const FullDisk full;

@@ -35,7 +35,8 @@ spdlog::level::level_enum FileLevel(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view whole) {
     std::string cut;
     if (whole.size() > LoggedText::kMostLineBytes) {
-        cut = fmt::format("{}", LoggedText{whole, LoggedText::kMostLineBytes});
+        // Its values are escaped already.
+        cut = fmt::format("{}... ({} bytes in all)", CutAtCharacter(whole, LoggedText::kMostLineBytes), whole.size());
     }
     const std::string_view message = cut.empty() ? whole : cut;
     const std::lock_guard lock(sinks.mutex);
@@ -61,7 +62,7 @@ void Log::Open(const std::string& file, Host& host, std::shared_ptr<DataFolder> 
         // A log that cannot be written has nowhere to say so.
         sinks.file->set_error_handler([](const std::string&) {});
     } catch (const spdlog::spdlog_ex& failure) {
-        host.OnLogLine(LogLevel::Warning, fmt::format("Cannot write {}: {}", file, failure.what()));
+        host.OnLogLine(LogLevel::Warning, fmt::format("Cannot write {}: {}", Escaped(file), Escaped(failure.what())));
     }
 }
 
@@ -100,7 +101,11 @@ void Log::WriteLast(LogLevel level, std::string_view message, Host& host) {
 auto fmt::formatter<engine::LoggedText>::format(const engine::LoggedText& logged, format_context& context) const
     -> decltype(context.out()) {
     const std::string_view text = logged.text;
-    if (text.size() <= logged.most) return formatter<string_view>::format(text, context);
-    auto out = formatter<string_view>::format(engine::CutAtCharacter(text, logged.most), context);
+    // A value with a line break in it would pass for lines of its own.
+    const auto shown = [&logged](std::string_view part) {
+        return logged.form == engine::LoggedText::Form::Raw ? engine::Escaped(part) : std::string(part);
+    };
+    if (text.size() <= logged.most) return formatter<string_view>::format(shown(text), context);
+    auto out = formatter<string_view>::format(shown(engine::CutAtCharacter(text, logged.most)), context);
     return fmt::format_to(out, "... ({} bytes in all)", text.size());
 }

@@ -15,19 +15,24 @@ class DataFolder;
 enum class LogLevel { Info, Warning, Error };
 
 /// A text as it goes into a log line. A long one is cut, and its length said, so that no stored or received value can
-/// fill the log by itself.
+/// fill the log by itself; its control characters are escaped, so that none can break the line.
 struct LoggedText {
     /// A value longer than this is cut.
     static constexpr std::size_t kMostValueBytes = 300;
     /// So is a whole line, which holds a few values and the words around them.
     static constexpr std::size_t kMostLineBytes = 4096;
 
+    /// A text whose control characters are the line's own, such as the breaks of an entry of several lines, and
+    /// whose names and values are escaped already, is put in as it stands.
+    enum class Form { Raw, Escaped };
+
     std::string_view text;
     std::size_t most = kMostValueBytes;
+    Form form = Form::Raw;
 };
 
 /// The engine log: twinpath.log in the data folder, and whatever the host does with a line. Any thread may write.
-/// Each text put into a line is cut to `LoggedText::kMostValueBytes`.
+/// Each text put into a line is cut to `LoggedText::kMostValueBytes` and escaped.
 class Log {
 public:
     template <class... Args>

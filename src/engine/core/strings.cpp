@@ -8,6 +8,13 @@
 namespace engine {
 namespace {
 
+/// U+0080 to U+009F, the C1 controls, are two bytes in UTF-8: 0xC2 and the code itself.
+constexpr unsigned char kFirstOfAControlsTwo = 0xC2;
+constexpr unsigned char kFirstControlsSecond = 0x80;
+constexpr unsigned char kLastControlsSecond = 0x9F;
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
     text = Trim(text);
@@ -74,6 +81,43 @@ std::string_view CutAtCharacter(std::string_view text, std::size_t most) {
     std::size_t kept = most;
     while (kept > 0 && continuesCharacter(text[kept])) --kept;
     return text.substr(0, kept);
+}
+
+std::string Escaped(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (byte == kFirstOfAControlsTwo && index + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[index + 1]);
+            if (next >= kFirstControlsSecond && next <= kLastControlsSecond) {
+                shown += fmt::format("\\u{:04x}", next);
+                ++index;
+                continue;
+            }
+        }
+        switch (byte) {
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            case '\\':
+                shown += "\\\\";
+                break;
+            default:
+                if (byte < kFirstPrintable || byte == kDelete) {
+                    shown += fmt::format("\\x{:02x}", byte);
+                } else {
+                    shown += static_cast<char>(byte);
+                }
+        }
+    }
+    return shown;
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -22,6 +22,9 @@ namespace engine {
 [[nodiscard]] std::string UrlEncode(std::string_view text);
 /// The longest start of a UTF-8 text that has at most `most` bytes and no part of a character.
 [[nodiscard]] std::string_view CutAtCharacter(std::string_view text, std::size_t most);
+/// The text with each control character, C0, DEL and (in UTF-8) C1, written as an escape (`\n`, `\x1b`, `\u0085`), and
+/// each backslash doubled, so that a line that shows a name or a value stays one line and says which it was.
+[[nodiscard]] std::string Escaped(std::string_view text);
 
 /// The whole text, less surrounding white space, must be the number, and the number must fit and be finite.
 [[nodiscard]] std::optional<int> ParseInt(std::string_view text);

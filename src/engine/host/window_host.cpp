@@ -44,8 +44,8 @@ Host* displayHost = nullptr;
 int OnDisplayLost(void* /*display*/) {
     static bool isEnding = false;
     if (!std::exchange(isEnding, true) && displayHost) {
-        Application::EndAbruptly(*displayHost,
-                                 fmt::format("The display {} is lost: the game is saved and ends", displayName));
+        Application::EndAbruptly(
+            *displayHost, fmt::format("The display {} is lost: the game is saved and ends", Escaped(displayName)));
     }
     _exit(kLostDisplayExitCode);
 }

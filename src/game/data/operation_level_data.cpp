@@ -1,6 +1,7 @@
 #include "game/data/operation_level_data.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/host/application.h"
 #include "engine/storage/json_record.h"
 #include "engine/storage/resources.h"
@@ -34,7 +35,8 @@ Root LoadVital(std::string_view path, std::vector<Record> Root::*records) {
     const auto text = ReadFile(Resources::FileOf(path, ".json"), &reason);
     auto root = text ? FromJson<Root>(*text, &reason) : std::nullopt;
     if (root && !((*root).*records).empty()) return std::move(*root);
-    Application::Fail(fmt::format("Can't read {}.json, which the game cannot do without: {}", path, reason));
+    Application::Fail(
+        fmt::format("Can't read {}.json, which the game cannot do without: {}", Escaped(path), Escaped(reason)));
     return {};
 }
 

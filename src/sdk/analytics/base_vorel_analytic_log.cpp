@@ -71,9 +71,11 @@ void BaseVorelAnalyticLog::Queue(bool logAf) {
 }
 
 void BaseVorelAnalyticLog::Print(int debugLog) const {
-    const std::string text =
-        fmt::format("Log: {}\n{}", EventName(), Describe(GetParameters(), &Vorel::LogParameter::GetDisplay, "\n"));
-    Log::Info("Vorel {}", text);
+    // One line a parameter, each escaped, so that no name or value in it breaks a line of its own.
+    std::vector<std::string> items;
+    for (const auto& parameter : GetParameters()) items.push_back(Escaped(parameter.GetDisplay()));
+    const std::string text = fmt::format("Log: {}\n{}", Escaped(EventName()), Join(items, "\n"));
+    Log::Info("Vorel {}", LoggedText{text, LoggedText::kMostValueBytes, LoggedText::Form::Escaped});
     if (debugLog == kPrintToSdkLog || debugLog == kPrintToSdkLogForced) {
         UIDebugLog::LogError(text, debugLog == kPrintToSdkLogForced);
     }
