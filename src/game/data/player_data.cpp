@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <limits>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -35,8 +36,24 @@ Record LoadRecord(std::string_view key, std::string_view text) {
     return {};
 }
 
-void ClampStars(std::vector<LevelStar>& records) {
-    for (LevelStar& record : records) record.star = std::clamp(record.star, 0, kMostStars);
+/// Keeps each level once, with the best of its ratings, in the order first met, in one pass: a stored list may repeat
+/// a level any number of times, and only the first would ever be read or raised.
+void ClampStars(std::vector<LevelStar>& records, std::string_view key) {
+    std::unordered_map<int, std::size_t> places;
+    std::vector<LevelStar> kept;
+    for (LevelStar record : records) {
+        record.star = std::clamp(record.star, 0, kMostStars);
+        if (const auto [place, isNew] = places.try_emplace(record.id, kept.size()); isNew) {
+            kept.push_back(record);
+        } else {
+            kept[place->second].star = std::max(kept[place->second].star, record.star);
+        }
+    }
+    if (kept.size() < records.size()) {
+        Log::Warning("The stored {} repeats levels {} times; each level is kept once, with its best rating", key,
+                     records.size() - kept.size());
+    }
+    records = std::move(kept);
 }
 
 void RaiseStars(std::vector<LevelStar>& records, int levelID, int star) {
@@ -102,11 +119,11 @@ void PlayerData::LoadRecords() {
     SetCurrentUserLevel(LoadRecord<CurrentLevelData>(prefKeyCurrentLevelData, CurrentLevelDataText()));
 
     userStar_ = LoadRecord<UserStar>(prefKeyUserStarData, UserStarData());
-    ClampStars(userStar_.levelStars);
+    ClampStars(userStar_.levelStars, prefKeyUserStarData);
     StoreStars();
 
     userChallenge_ = LoadRecord<UserChallenge>(prefKeyUserChallengeData, UserChallengeData());
-    ClampStars(userChallenge_.levelChallenges);
+    ClampStars(userChallenge_.levelChallenges, prefKeyUserChallengeData);
     userChallenge_.startTime = std::clamp<std::int64_t>(userChallenge_.startTime, 0, DateTime::kMaxTicks);
     for (int* circles : {&userChallenge_.normalChallengeCircle, &userChallenge_.crazyChallengeCircle}) {
         *circles = std::clamp(*circles, 0, kHighestStored);

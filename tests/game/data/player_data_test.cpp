@@ -41,7 +41,9 @@ TEST_F(StoredPlayer, WhatIsDamagedFallsBackAloneAndNumbersAreClamped) {
     beforeScene = [] {
         Prefs::SetString("PrefKeyCurrentLevelData", "{");
         Prefs::SetString("prefKeyCurrentChallengeData", R"({"id":"x"})");
-        Prefs::SetString("prefKeyUserStarData", R"({"levelStars":[{"id":4,"star":70}]})");
+        Prefs::SetString(
+            "prefKeyUserStarData",
+            R"({"levelStars":[{"id":4,"star":1},{"id":6,"star":2},{"id":4,"star":70},{"id":4,"star":0}]})");
         Prefs::SetString("prefKeyListOwnedThemes", "1,x,4,");
         Prefs::SetString("prefKeySpinTime", "soon");
         Prefs::SetInt("prefKeyUserCoin", -5);
@@ -52,6 +54,11 @@ TEST_F(StoredPlayer, WhatIsDamagedFallsBackAloneAndNumbersAreClamped) {
     EXPECT_EQ(Errors().size(), 4u);
     EXPECT_EQ(player.GetCurrentChallengeID(), -1);
     EXPECT_EQ(player.GetLevelStar(4)->star, 3);
+    EXPECT_EQ(Prefs::GetString("prefKeyUserStarData"), R"({"levelStars":[{"id":4,"star":3},{"id":6,"star":2}]})");
+    EXPECT_EQ(
+        CountLogged(
+            "The stored prefKeyUserStarData repeats levels 2 times; each level is kept once, with its best rating"),
+        1);
     EXPECT_THAT(player.ListOwnedThemes(), testing::ElementsAre(1, 4));
     EXPECT_EQ(player.UserCoin(), 0);
     EXPECT_EQ(player.CurrentLevelID(), 1);
