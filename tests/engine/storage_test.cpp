@@ -126,6 +126,23 @@ TEST_F(StorageTest, ADamagedStoreIsSetAsideAndTheGameStartsFresh) {
     EXPECT_EQ(Prefs::GetInt("coins"), 7);
 }
 
+TEST_F(StorageTest, AStoreFarLargerThanTheGameWritesIsSetAsideUnreadAndTheGameStartsFresh) {
+    Quit();
+    // Sound, but one value is larger than all that the game ever stores, and would be read whole at every start.
+    EXPECT_THAT(Sql(dataFolder + "/prefs.db",
+                    "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                    "INSERT INTO prefs VALUES('coins', 7), ('big', zeroblob(65 << 20))"),
+                IsEmpty());
+    Relaunch();
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("prefs.db is over 64 MiB with its write-ahead log, far more than the "
+                                                "game stores; it was set aside as")));
+    EXPECT_TRUE(std::filesystem::exists(dataFolder + "/prefs.db.damaged"));
+    EXPECT_EQ(Prefs::GetInt("coins", -1), -1);
+    Prefs::SetInt("coins", 5);
+    Relaunch();
+    EXPECT_EQ(Prefs::GetInt("coins"), 5);
+}
+
 struct Upheaval {
     const char* name;
     /// Done to the data folder while the game runs.

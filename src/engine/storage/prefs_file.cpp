@@ -22,6 +22,10 @@ using Rows = std::vector<std::vector<std::string>>;
 
 /// A prefs table of another shape. SQLite itself no longer returns this code.
 constexpr int kOtherShape = SQLITE_FORMAT;
+constexpr int kTooLarge = SQLITE_TOOBIG;
+/// Far more than the game ever stores, which is well under a megabyte: the store and its write-ahead log together are
+/// read whole into memory and checked at every start, so a larger one would hold the start and could take all memory.
+constexpr std::uintmax_t kLargestStoreBytes = 64 * 1024 * 1024;
 constexpr std::string_view kLogSuffix = kStoreLogEnding;
 constexpr std::string_view kIndexSuffix = kStoreIndexEnding;
 
@@ -88,6 +92,15 @@ PrefsFile::Values PrefsFile::Load() {
     }
     std::error_code ignored;
     if (!std::filesystem::exists(file_, ignored)) return {};
+    std::uintmax_t bytes = 0;
+    for (const std::string_view suffix : {std::string_view(), kLogSuffix}) {
+        const std::uintmax_t size = std::filesystem::file_size(Beside(file_, suffix), ignored);
+        if (size != static_cast<std::uintmax_t>(-1)) bytes += size;
+    }
+    if (bytes > kLargestStoreBytes) {
+        SetAside(kTooLarge);
+        return {};
+    }
 
     Values values;
     int result = OpenForWriting();
@@ -381,8 +394,12 @@ void PrefsFile::SetAside(int result) {
     }
     for (const std::string_view suffix : {kLogSuffix, kIndexSuffix})
         std::filesystem::rename(Beside(file_, suffix), Beside(aside, suffix), error);
-    Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_,
-               result == kOtherShape ? "holds a prefs table of another shape" : "is damaged", aside);
+    const std::string what = result == kOtherShape ? "holds a prefs table of another shape"
+                             : result == kTooLarge
+                                 ? fmt::format("is over {} MiB with its write-ahead log, far more than the game stores",
+                                               kLargestStoreBytes >> 20)
+                                 : "is damaged";
+    Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_, what, aside);
 }
 
 }  // namespace engine
