@@ -229,8 +229,8 @@ TEST_F(KernelTest, AnInterstitialRequestReachesAttributionWithItsNumbersEmpty) {
 }
 
 // The game fires these at every start, and each prints its line to standard output, which whoever started the game may
-// have put on a full disk or a pipe that nobody reads.
-TEST(Actions, ALineThatStandardOutputCannotTakeIsDropped) {
+// have put on a full disk or a pipe that nobody reads: the line is dropped, and neither ends nor holds the game.
+TEST(Actions, ALineThatStandardOutputCannotTakeAtOnceIsDropped) {
     using Opening = int (*)();
     const std::pair<const char*, Opening> streams[] = {
         {"a full disk", [] { return open("/dev/full", O_WRONLY); }},
@@ -241,16 +241,25 @@ TEST(Actions, ALineThatStandardOutputCannotTakeIsDropped) {
              close(ends[0]);
              return ends[1];
          }},
+        // Its reader is there, and has stopped reading.
+        {"a pipe that nobody reads",
+         [] {
+             int ends[2] = {};
+             return pipe(ends) == 0 ? ends[1] : -1;
+         }},
     };
     for (const auto& [name, opening] : streams) {
         EXPECT_EQ(InChild([stream = opening] {
                       // As the game does; a failed write then fails, and does not kill.
                       std::signal(SIGPIPE, SIG_IGN);
                       if (dup2(stream(), STDOUT_FILENO) != STDOUT_FILENO) return 2;
+                      // A write that holds the child ends it, long after these have all been written.
+                      constexpr unsigned kHeldSeconds = 60;
+                      alarm(kHeldSeconds);
                       const IntAction counted;
                       const BooleanAction ready;
-                      // Past any buffer that would hold the lines back until the exit.
-                      constexpr int kLines = 300;
+                      // Past any buffer that would hold the lines back until the exit, and past what a pipe holds.
+                      constexpr int kLines = 3000;
                       for (int line = 0; line < kLines; ++line) {
                           counted.Action(line);
                           ready.Action(true);
