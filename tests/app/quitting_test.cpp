@@ -465,6 +465,9 @@ TEST_F(Quitting, ASmallStackIsRaisedToWhatTheGameNeedsOrEndsTheStartWithOneLine)
 }
 
 TEST_F(Quitting, ClosedStandardStreamsTakeTheNullDeviceOnceTheLimitOnOpenFilesIsRaisedOrEndTheStart) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer reads its files before the program starts, and a limit of 2 leaves it no room";
+#endif
     const auto closedUnder = [](rlim_t soft, rlim_t hard) {
         return [soft, hard] {
             close(STDOUT_FILENO);
