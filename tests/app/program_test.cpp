@@ -516,6 +516,12 @@ TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMa
         ASSERT_EQ(lchown((dataFolder + "/lent").c_str(), kAnotherUser, -1), 0);
         cases.push_back({"missing, through another user's link", dataFolder + "/lent/new/data", "the link",
                          dataFolder + "/target"});
+        // The folder that a step back up leaves is passed through as any other, and its owner could swap it.
+        std::filesystem::create_directories(dataFolder + "/att");
+        std::filesystem::create_directories(dataFolder + "/v");
+        ASSERT_EQ(chown((dataFolder + "/att").c_str(), kAnotherUser, -1), 0);
+        cases.push_back({"back up from another user's folder", dataFolder + "/att/../v", "att belongs to another user",
+                         dataFolder + "/v"});
     }
     for (const auto& [what, folder, named, untouched] : cases) {
         const auto before = std::distance(std::filesystem::directory_iterator(untouched), {});

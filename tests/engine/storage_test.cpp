@@ -1,6 +1,9 @@
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -57,6 +60,27 @@ std::vector<std::string> Sql(const std::string& file, const std::string& sql) {
 /// What a person finds in the store once the game has ended: SQLite's verdict, then the rows.
 std::vector<std::string> Contents(const std::string& file) {
     return Sql(file, "PRAGMA integrity_check; SELECT key, value FROM prefs ORDER BY key");
+}
+
+/// What the stand-in for stat below does once, right after the next look, while a test has it armed.
+std::function<void()>& AfterTheNextLook() {
+    static std::function<void()> change;
+    return change;
+}
+
+/// Stands in for the C library's, which it calls, so that a test can change the way to a file in the instant between
+/// a look at a name and what comes after it, as a racing program might.
+extern "C" int stat(const char* path, struct stat* status) {
+    static const auto system = reinterpret_cast<int (*)(const char*, struct stat*)>(dlsym(RTLD_NEXT, "stat"));
+    const int result = system(path, status);
+    if (auto change = std::exchange(AfterTheNextLook(), {})) change();
+    return result;
+}
+
+/// The whole text of a file; empty when there is none.
+std::string FileText(const std::string& file) {
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 /// No file can be written while one exists.
@@ -279,6 +303,58 @@ TEST_F(StorageTest, ADataFolderMovedAsideOrRemovedWhileTheGameRunsIsNeverWritten
         }
     }
     std::filesystem::remove_all(aside);
+}
+
+TEST_F(StorageTest, AFolderOnTheWaySwappedRightAfterALookIsNeverWrittenThrough) {
+    // The player's link on the way, which leads elsewhere the instant after each look: no file of the data folder may
+    // be opened through it, but only in the folder that the game checked and holds.
+    const std::string held = dataFolder + "/held";
+    const std::string elsewhere = dataFolder + "/elsewhere";
+    const std::string way = dataFolder + "/way";
+    for (const std::string& folder : {held + "/data", elsewhere + "/data"}) std::filesystem::create_directories(folder);
+    std::filesystem::create_directory_symlink(held, way);
+    const auto swapAfterTheNextLook = [&] {
+        std::filesystem::remove(way);
+        std::filesystem::create_directory_symlink(held, way);
+        AfterTheNextLook() = [&] {
+            std::error_code ignored;
+            std::filesystem::remove(way, ignored);
+            std::filesystem::create_directory_symlink(elsewhere, way, ignored);
+        };
+    };
+    DataFolder::Refusal refusal;
+    const auto folder = DataFolder::Open(way + "/data", refusal);
+    ASSERT_TRUE(folder) << refusal.reason;
+
+    swapAfterTheNextLook();
+    {
+        Journal journal(folder->FileOf("analytics.jsonl"), Journal::kDefaultMaxBytes, folder);
+        journal.Append("{\"event\":\"swapped\"}");
+        journal.Flush();
+    }
+    swapAfterTheNextLook();
+    {
+        PrefsFile store(folder->FileOf(kStoreFileName), folder);
+        EXPECT_THAT(store.Load(), IsEmpty());
+        swapAfterTheNextLook();
+        EXPECT_EQ(store.Write({{"coins", std::int64_t{7}}}, {"coins"}), std::nullopt);
+    }
+    swapAfterTheNextLook();
+    {
+        RotatingFile log(folder->FileOf(kLogFileName), 1 << 20, 1, folder);
+        log.log({{}, spdlog::level::info, "a line"});
+        log.flush();
+    }
+    swapAfterTheNextLook();
+    EXPECT_TRUE(WriteFile(folder->Hold().Get(), "cache/pack.zip", "pack"));
+    AfterTheNextLook() = {};
+
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere + "/data"));
+    EXPECT_THAT(FileText(held + "/data/analytics.jsonl"), HasSubstr("swapped"));
+    EXPECT_EQ(Contents(held + "/data/prefs.db"), std::vector<std::string>({"ok", "coins=7"}));
+    EXPECT_THAT(FileText(held + "/data/twinpath.log"), HasSubstr("a line"));
+    EXPECT_EQ(FileText(held + "/data/cache/pack.zip"), "pack");
+    EXPECT_TRUE(folder->IsHeld());
 }
 
 TEST_F(StorageTest, ARelativeDataFolderRemovedWhileTheGameRunsIsMadeAgain) {

@@ -2,11 +2,13 @@
 
 #include <mutex>
 
+#include <fcntl.h>
 #include <spdlog/logger.h>
 
 #include "engine/core/standard_streams.h"
 #include "engine/core/strings.h"
 #include "engine/host/host.h"
+#include "engine/storage/descriptor.h"
 #include "engine/storage/rotating_file.h"
 
 namespace engine {
@@ -21,9 +23,27 @@ struct Sinks {
     std::unique_ptr<spdlog::logger> file;
     Host* host = nullptr;
     bool hasUnflushedLines = false;
-    /// That of the last log opened, kept after it is closed for WriteLast.
+    std::shared_ptr<RotatingFile> sink;
+    /// That of the last log opened, and the folder that it was open in, kept after it is closed for WriteLast.
     std::string fileName;
+    Descriptor folder;
 } sinks;
+
+/// Opens the log in `sinks`, whose lock is held; `Make` makes its file.
+template <class Make>
+void OpenSinks(const std::string& file, Host& host, const Make& make) {
+    sinks.host = &host;
+    sinks.fileName = file;
+    try {
+        sinks.sink = make();
+        sinks.file = std::make_unique<spdlog::logger>("", sinks.sink);
+        sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+        // A log that cannot be written has nowhere to say so.
+        sinks.file->set_error_handler([](const std::string&) {});
+    } catch (const spdlog::spdlog_ex& failure) {
+        host.OnLogLine(LogLevel::Warning, fmt::format("Cannot write {}: {}", Escaped(file), Escaped(failure.what())));
+    }
+}
 
 spdlog::level::level_enum FileLevel(LogLevel level) {
     if (level == LogLevel::Error) return spdlog::level::err;
@@ -53,17 +73,9 @@ void Log::Write(LogLevel level, std::string_view whole) {
 
 void Log::Open(const std::string& file, Host& host, std::shared_ptr<DataFolder> folder) {
     const std::lock_guard lock(sinks.mutex);
-    sinks.host = &host;
-    sinks.fileName = file;
-    try {
-        sinks.file = std::make_unique<spdlog::logger>(
-            "", std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept, std::move(folder)));
-        sinks.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
-        // A log that cannot be written has nowhere to say so.
-        sinks.file->set_error_handler([](const std::string&) {});
-    } catch (const spdlog::spdlog_ex& failure) {
-        host.OnLogLine(LogLevel::Warning, fmt::format("Cannot write {}: {}", Escaped(file), Escaped(failure.what())));
-    }
+    sinks.folder = {};
+    OpenSinks(file, host,
+              [&] { return std::make_shared<RotatingFile>(file, kMaxFileBytes, kOlderFilesKept, std::move(folder)); });
 }
 
 void Log::Flush() {
@@ -73,27 +85,35 @@ void Log::Flush() {
 
 void Log::Close() {
     const std::lock_guard lock(sinks.mutex);
+    // Not the data folder itself, whose lock ends with the game, but the folder that it was: a line written after the
+    // quit goes there, never where the name leads by then.
+    if (sinks.sink) sinks.folder = sinks.sink->Folder();
     sinks.file.reset();
+    sinks.sink.reset();
     sinks.host = nullptr;
 }
 
 void Log::WriteLast(LogLevel level, std::string_view message, Host& host) {
-    bool isOpen = false;
-    std::string closed;
+    enum class Was { Open, Closed, Never };
+    Was was = Was::Open;
     {
         const std::lock_guard lock(sinks.mutex);
-        isOpen = sinks.host != nullptr;
-        closed = sinks.fileName;
+        if (!sinks.host) was = sinks.fileName.empty() ? Was::Never : Was::Closed;
+        if (was == Was::Closed) {
+            OpenSinks(sinks.fileName, host, [] {
+                if (!sinks.folder)
+                    return std::make_shared<RotatingFile>(sinks.fileName, kMaxFileBytes, kOlderFilesKept);
+                return std::make_shared<RotatingFile>(sinks.fileName, kMaxFileBytes, kOlderFilesKept,
+                                                      Descriptor(fcntl(sinks.folder.Get(), F_DUPFD_CLOEXEC, 0)));
+            });
+        }
     }
-    if (isOpen) {
-        Write(level, message);
-    } else if (closed.empty()) {
+    if (was == Was::Never) {
         host.OnLogLine(level, message);
-    } else {
-        Open(closed, host);
-        Write(level, message);
-        Close();
+        return;
     }
+    Write(level, message);
+    if (was == Was::Closed) Close();
 }
 
 }  // namespace engine

@@ -23,6 +23,7 @@
 #include "engine/net/crypto.h"
 #include "engine/net/web_request.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/descriptor.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ constexpr WebOptions kDownloadOptions{.timeout = 60, .maxBytes = AssetBundle::kM
 constexpr std::size_t kReadableNameLength = 64;
 constexpr std::size_t kChunkBytes = 16 * 1024;
 constexpr std::string_view kBundleExtension = ".zip";
+constexpr const char* kCacheFolderName = "cache";
 
 /// The cache files that requests are getting, which a clean-up leaves alone. Requests end on their own threads.
 struct Fetching {
@@ -81,7 +83,7 @@ std::string_view Stem(std::string_view entryName) {
 
 // The encoding leaves no separator in the name, and the digest keeps shortened names apart.
 std::string CacheFileOf(std::string_view cacheName) {
-    return fmt::format("{}/cache/{}-{}.zip", Application::DataFolder(),
+    return fmt::format("{}/{}/{}-{}.zip", Application::DataFolder(), kCacheFolderName,
                        UrlEncode(cacheName).substr(0, kReadableNameLength), HexDigest(DigestKind::Md5, cacheName));
 }
 
@@ -109,12 +111,18 @@ BundleRequest::Result Unpacked(std::string_view zip) {
     return result;
 }
 
+/// The pack's file in the cache of the data folder, by its name there.
+std::string InTheCache(const std::string& cacheFile) {
+    return fmt::format("{}/{}", kCacheFolderName, std::filesystem::path(cacheFile).filename().string());
+}
+
 /// A bundle over the bound was never cached by the game, and reading it whole would hold a start for as long as its
-/// size and take as much memory; only a plain file is removed, never a link.
-void RemoveOversizedBundle(const std::string& cacheFile) {
+/// size and take as much memory; only a plain file is removed, never a link. It is `file` of the folder `within`, and
+/// named `cacheFile`.
+void RemoveOversizedBundle(int within, const std::string& file, const std::string& cacheFile) {
     struct stat status {};
-    const bool isPlain = lstat(cacheFile.c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    if (isPlain && unlink(cacheFile.c_str()) == 0) {
+    const bool isPlain = fstatat(within, file.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+    if (isPlain && unlinkat(within, file.c_str(), 0) == 0) {
         Log::Warning("The cached bundle {} is over {} bytes, more than a bundle may hold; it was removed", cacheFile,
                      AssetBundle::kMaxPackedBytes);
     } else {
@@ -125,11 +133,16 @@ void RemoveOversizedBundle(const std::string& cacheFile) {
 
 BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cacheFile, DataFolder* folder,
                              const BackgroundJob::Cancelled& cancelled) {
+    // In the folder that the game holds, never by the name, which could lead elsewhere by now; none once it is lost.
+    const Descriptor held = folder ? folder->Hold() : Descriptor();
+    const int within = held ? held.Get() : AT_FDCWD;
+    const std::string file = held ? InTheCache(cacheFile) : cacheFile;
+    const bool mayRead = !folder || held;
     // Read within the bound of a download, as that is all that a bundle may hold.
-    if (const auto cached = ReadFile(cacheFile, nullptr, AssetBundle::kMaxPackedBytes)) {
+    if (const auto cached = mayRead ? ReadFile(within, file, nullptr, AssetBundle::kMaxPackedBytes) : std::nullopt) {
         if (auto result = Unpacked(*cached); result.bundle) return result;
-    } else if (errno == EFBIG) {
-        RemoveOversizedBundle(cacheFile);
+    } else if (mayRead && errno == EFBIG) {
+        RemoveOversizedBundle(within, file, cacheFile);
     }
     const WebResponse response = transfer.Run(cancelled);
     if (!response.Succeeded()) return {.error = response.error};
@@ -138,7 +151,15 @@ BundleRequest::Result Obtain(const WebTransfer& transfer, const std::string& cac
     // The cache is made only in the data folder that the game holds, never in another put under its name.
     if (folder && !folder->Reclaim()) {
         Log::Warning("Cannot cache a bundle: {}", folder->Loss());
-    } else if (std::string reason; !WriteFile(cacheFile, response.body, &reason)) {
+        return result;
+    }
+    // Held again, as the folder may have been made again since.
+    const Descriptor now = folder ? folder->Hold() : Descriptor();
+    std::string reason;
+    if (folder && !now) {
+        Log::Warning("Cannot cache a bundle: {}", folder->Loss());
+    } else if (!(now ? WriteFile(now.Get(), InTheCache(cacheFile), response.body, &reason)
+                     : WriteFile(cacheFile, response.body, &reason))) {
         Log::Warning("Cannot cache a bundle: {}", reason);
     }
     return result;
@@ -194,8 +215,12 @@ void BundleRequest::RemoveCachedBundlesBut(const std::vector<std::string>& keptN
     // Nor in another folder put under the data folder's name, such as a second copy's.
     if (const auto folder = Application::Data(); folder && !folder->IsHeld()) return;
     // Only the folder itself, never one that a link leads to: the files there are not the game's to remove.
-    const std::string cache = Application::DataFolder() + "/cache";
-    const int descriptor = open(cache.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const std::string cache = fmt::format("{}/{}", Application::DataFolder(), kCacheFolderName);
+    const auto data = Application::Data();
+    const Descriptor held = data ? data->Hold() : Descriptor();
+    if (data && !held) return;
+    constexpr int kFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    const int descriptor = held ? openat(held.Get(), kCacheFolderName, kFlags) : open(cache.c_str(), kFlags);
     if (descriptor < 0) {
         if (errno == ELOOP || errno == ENOTDIR)
             Log::Warning("{} is not a folder, so no bundle is removed from it", cache);

@@ -20,6 +20,7 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include "engine/storage/descriptor.h"
 #include "engine/storage/resources.h"
 
 namespace engine {
@@ -37,30 +38,6 @@ constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
 constexpr mode_t kPermissions = 07777;
 /// Room for one entry of the password or group database, as the C library suggests when it does not say.
 constexpr std::size_t kEntryBytes = 16 * 1024;
-
-/// An open file descriptor, closed with it.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int value) : value_(value) {}
-    Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(value_, other.value_);
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (value_ >= 0) close(value_);
-    }
-
-    [[nodiscard]] int Get() const { return value_; }
-    int Release() { return std::exchange(value_, -1); }
-    explicit operator bool() const { return value_ >= 0; }
-
-private:
-    int value_ = -1;
-};
 
 std::string Reason(int error) {
     return std::generic_category().message(error);
@@ -338,10 +315,8 @@ Way FollowWay(const std::string& folder, Checks checks, int& links) {
             way.missing.push_back(step);
             continue;
         }
-        if (step == "..") {
-            if (!reached.names.empty()) reached.Pop();
-            continue;
-        }
+        // Every folder that the way enters is checked as it is left, by a step back up too: the folder that a `..`
+        // leaves is the one that the system passes through, and another user could swap it for a link of theirs.
         const int here = reached.folders.back().Get();
         struct stat status {};
         if (fstat(here, &status) != 0) {
@@ -353,6 +328,10 @@ Way FollowWay(const std::string& folder, Checks checks, int& links) {
                 way.refusal = std::move(foreign);
                 return way;
             }
+        }
+        if (step == "..") {
+            if (!reached.names.empty()) reached.Pop();
+            continue;
         }
         const std::string next = reached.PathOf(step);
         Descriptor opened(openat(here, step.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -541,6 +520,26 @@ bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
     return way.missing.empty() || static_cast<bool>(MakeMissing(way, Checks::None, error));
 }
 
+bool MakePrivateFolder(int within, const std::string& folder, std::error_code& error) {
+    error.clear();
+    Way way;
+    way.deepest = Descriptor(openat(within, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    std::deque<std::string> parts = PartsOf(folder);
+    while (way.deepest && !parts.empty()) {
+        Descriptor next(openat(way.deepest.Get(), parts.front().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!next) break;
+        way.deepest = std::move(next);
+        parts.pop_front();
+    }
+    if (!way.deepest || (!parts.empty() && errno != ENOENT)) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    if (parts.empty()) return true;
+    way.missing.assign(parts.begin(), parts.end());
+    return static_cast<bool>(MakeMissing(way, Checks::None, error));
+}
+
 std::shared_ptr<DataFolder> DataFolder::Open(const std::string& name, Refusal& refusal) {
     std::shared_ptr<DataFolder> folder(new DataFolder(name));
     if (auto refused = folder->Take()) {
@@ -573,8 +572,9 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
                                            name_, way.refusal, way.note.empty() ? Reason(way.error) : way.note)};
     }
     if (!way.refusal.empty()) return unsafe(way.refusal);
-    // So is the name as it was given, by which every file in the folder is opened: past the system's bound on a
-    // path, which steps back up such as a/../a/../ can take a short way to, none could be opened.
+    // So is the name as it was given: the game opens its files by the way reached, but a name past the system's bound
+    // on a path, which steps back up such as a/../a/../ can take a short way to, leads the player and every other
+    // program nowhere.
     if (const std::size_t length = std::max(way.FullPath().size(), name_.size()); length > kLongestPath) {
         return Refusal{Unsafe,
                        fmt::format("the path of the data folder is {} characters long, and the store can be kept "
@@ -613,11 +613,28 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
     if (descriptor_ >= 0) close(descriptor_);
     descriptor_ = locked.Release();
     identity_ = {.device = status.st_dev, .inode = status.st_ino};
+    reached_ = way.FullPath();
     return std::nullopt;
 }
 
 std::string DataFolder::FileOf(std::string_view fileName) const {
     return fmt::format("{}/{}", name_, fileName);
+}
+
+Descriptor DataFolder::Hold() const {
+    const std::lock_guard lock(mutex_);
+    if (descriptor_ < 0) {
+        errno = ENOENT;
+        return {};
+    }
+    // Opened anew rather than duplicated, which would share the lock's open file and keep it taken as long as it is
+    // kept.
+    return Descriptor(openat(descriptor_, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+std::string DataFolder::PathOf(std::string_view fileName) const {
+    const std::lock_guard lock(mutex_);
+    return fmt::format("{}/{}", reached_ == "/" ? "" : reached_, fileName);
 }
 
 std::optional<std::string> DataFolder::FindUnusableFile() const {
@@ -648,8 +665,10 @@ std::optional<std::string> DataFolder::FindUnusableFile() const {
 }
 
 DataFolder::Presence DataFolder::Look() const {
+    // By the way that the walk reached, which is the one that the store's files are opened by: no other user can change
+    // it, and the name as given may take another, through a link that the player changed since.
     struct stat status {};
-    if (stat(name_.c_str(), &status) != 0) return errno == ENOENT ? Presence::Missing : Presence::Other;
+    if (stat(reached_.c_str(), &status) != 0) return errno == ENOENT ? Presence::Missing : Presence::Other;
     const Identity found{.device = status.st_dev, .inode = status.st_ino};
     return found == identity_ ? Presence::Held : Presence::Other;
 }

@@ -16,6 +16,8 @@
 
 #include <sys/types.h>
 
+#include "engine/storage/descriptor.h"
+
 namespace engine {
 
 /// The log, beside which it rotates into twinpath.1.log and so on.
@@ -44,6 +46,8 @@ struct FileInTheWay {
 /// what was made, never through a link put in its place. A folder already there keeps its mode. False, with `error`,
 /// when it cannot be made.
 bool MakePrivateFolder(const std::string& folder, std::error_code& error);
+/// The same for `folder` relative to the folder open as `within`, whose links are followed as its owner's choice.
+bool MakePrivateFolder(int within, const std::string& folder, std::error_code& error);
 
 class DataFolder {
 public:
@@ -70,7 +74,16 @@ public:
 
     /// As the player gave it.
     [[nodiscard]] const std::string& Name() const { return name_; }
+    /// The file as the player would name it, for what the game says; the game never opens it by this name.
     [[nodiscard]] std::string FileOf(std::string_view fileName) const;
+    /// The folder that the game holds, open as a path, in which the game opens its files (openat and friends); none,
+    /// with errno, once it is lost. It shares no lock with the folder's own descriptor, and may be kept.
+    [[nodiscard]] Descriptor Hold() const;
+    /// The full path of the file for what opens files by name, as SQLite does: the way that the walk reached, with no
+    /// link and no step back up in it, every folder of which passed the checks, so that no other user can make the
+    /// system resolve it elsewhere.
+    [[nodiscard]] std::string PathOf(std::string_view fileName) const;
+
     /// The first of the log and the store's files that is not a plain file, or that the player may not write, as one
     /// line that names it and says what is wrong; none when all can be used.
     [[nodiscard]] std::optional<std::string> FindUnusableFile() const;
@@ -104,6 +117,8 @@ private:
     /// Open on the folder and holding its lock; -1 once it is lost.
     int descriptor_ = -1;
     Identity identity_;
+    /// The full path that the walk reached, as PathOf gives it.
+    std::string reached_;
     std::string loss_;
 };
 

@@ -83,18 +83,31 @@ void PrefsFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
+std::string PrefsFile::Path() const {
+    return folder_ ? folder_->PathOf(std::filesystem::path(file_).filename().string()) : file_;
+}
+
+std::optional<FileInTheWay> PrefsFile::FindStoreFileInTheWay() const {
+    // Looked at where SQLite will open them, and named as the player named them.
+    const std::string path = Path();
+    auto special = FindFileInTheWay(StoreFiles(path));
+    if (special) special->file = file_ + special->file.substr(path.size());
+    return special;
+}
+
 PrefsFile::Values PrefsFile::Load() {
     // SQLite would wait for ever on a FIFO, so nothing but a plain file is opened.
-    if (const auto special = FindFileInTheWay(StoreFiles(file_))) {
+    if (const auto special = FindStoreFileInTheWay()) {
         Log::Error("{} is {}, not a plain file, so the game plays from memory", special->file, special->kind);
         unread_ = true;
         return {};
     }
     std::error_code ignored;
-    if (!std::filesystem::exists(file_, ignored)) return {};
+    const std::string path = Path();
+    if (!std::filesystem::exists(path, ignored)) return {};
     std::uintmax_t bytes = 0;
     for (const std::string_view suffix : {std::string_view(), kLogSuffix}) {
-        const std::uintmax_t size = std::filesystem::file_size(Beside(file_, suffix), ignored);
+        const std::uintmax_t size = std::filesystem::file_size(Beside(path, suffix), ignored);
         if (size != static_cast<std::uintmax_t>(-1)) bytes += size;
     }
     if (bytes > kLargestStoreBytes) {
@@ -132,7 +145,7 @@ std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& ch
 
     int result = SQLITE_OK;
     if (!database_) {
-        if (const auto special = FindFileInTheWay(StoreFiles(file_))) {
+        if (const auto special = FindStoreFileInTheWay()) {
             return fmt::format("{} is {}, not a plain file", std::filesystem::path(special->file).filename().string(),
                                special->kind);
         }
@@ -181,19 +194,21 @@ int PrefsFile::Open(const std::string& name, int flags) {
 }
 
 int PrefsFile::OpenForWriting() {
+    // SQLite opens by name, and is given the way that the walk reached: no other user can make it lead elsewhere.
+    const std::string path = Path();
     // SQLite would make the database as the umask gives; the write-ahead log and index take the database's mode.
-    if (!IdentityOf(file_)) {
+    if (!IdentityOf(path)) {
         std::string ignored;  // SQLite says why when the file cannot be made.
-        if (const int made = OpenPlainFile(file_, O_RDWR | O_CREAT, ignored); made >= 0) close(made);
+        if (const int made = OpenPlainFile(path, O_RDWR | O_CREAT, ignored); made >= 0) close(made);
     }
-    int result = Open(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int result = Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result == SQLITE_OK) {
         result = Execute(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     }
     if (result == SQLITE_OK) {
-        opened_ = IdentityOf(file_);
+        opened_ = IdentityOf(path);
         log_.reset();
         index_.reset();
     }
@@ -202,9 +217,10 @@ int PrefsFile::OpenForWriting() {
 
 int PrefsFile::OpenWithoutWriting() {
     constexpr int kFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const std::string uri = "file:" + ReplaceAll(UrlEncode(file_), "%2F", "/");
+    const std::string path = Path();
+    const std::string uri = "file:" + ReplaceAll(UrlEncode(path), "%2F", "/");
     std::error_code ignored;
-    if (!std::filesystem::exists(Beside(file_, kLogSuffix), ignored)) return Open(uri + "?immutable=1", kFlags);
+    if (!std::filesystem::exists(Beside(path, kLogSuffix), ignored)) return Open(uri + "?immutable=1", kFlags);
 
     // After a crash the latest writes are in the log alone, which an immutable database would pass over. In exclusive
     // mode the log's index is kept in memory; a reader can have that mode only where locks are not really taken.
@@ -306,13 +322,14 @@ PrefsFile::Standing PrefsFile::Look() const {
         const bool gone = stat(folder_->Name().c_str(), &status) != 0 && errno == ENOENT;
         return gone ? Standing::FolderRemoved : Standing::FolderLost;
     }
-    if (stat(file_.c_str(), &status) == 0) {
+    const std::string path = Path();
+    if (stat(path.c_str(), &status) == 0) {
         const Identity now{.device = status.st_dev, .inode = status.st_ino};
         return !opened_ || now == *opened_ ? Standing::Same : Standing::Replaced;
     }
     // A name that cannot be looked at is left to the writing, which says why.
     if (errno != ENOENT) return Standing::Same;
-    const std::string folder = std::filesystem::path(file_).parent_path().string();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!folder.empty() && stat(folder.c_str(), &status) != 0 && errno == ENOENT) return Standing::FolderRemoved;
     return opened_ ? Standing::Removed : Standing::Same;
 }
@@ -325,7 +342,7 @@ void PrefsFile::FollowTheName(Standing standing) {
     if (isFolder && folder_ && !folder_->Reclaim()) return;
     if (standing == Standing::Replaced) {
         // What a person put under the name is kept, and the game's later writes go on top of it.
-        opened_ = IdentityOf(file_);
+        opened_ = IdentityOf(Path());
         checkDue_ = true;
         Log::Warning("{} was replaced while the game ran; the game's later writes go on top of the new file", file_);
         return;
@@ -365,10 +382,11 @@ void PrefsFile::Close() {
         // The log and index are removed only while they are still the ones that this connection used.
         sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database_.reset();
+        const std::string path = Path();
         for (const auto& [suffix, identity] : {std::pair(kLogSuffix, log_), std::pair(kIndexSuffix, index_)}) {
             std::error_code ignored;
-            if (identity && IdentityOf(Beside(file_, suffix)) == identity) {
-                std::filesystem::remove(Beside(file_, suffix), ignored);
+            if (identity && IdentityOf(Beside(path, suffix)) == identity) {
+                std::filesystem::remove(Beside(path, suffix), ignored);
             }
         }
     }
@@ -377,29 +395,31 @@ void PrefsFile::Close() {
 }
 
 void PrefsFile::NoteCompanions() {
-    log_ = IdentityOf(Beside(file_, kLogSuffix));
-    index_ = IdentityOf(Beside(file_, kIndexSuffix));
+    const std::string path = Path();
+    log_ = IdentityOf(Beside(path, kLogSuffix));
+    index_ = IdentityOf(Beside(path, kIndexSuffix));
 }
 
 void PrefsFile::SetAside(int result) {
     opened_.reset();
+    const std::string path = Path();
     std::error_code error;
-    std::string aside = file_ + ".damaged";
-    for (int copy = 2; std::filesystem::exists(aside, error); ++copy) aside = fmt::format("{}.damaged{}", file_, copy);
+    std::string ending = ".damaged";
+    for (int copy = 2; std::filesystem::exists(path + ending, error); ++copy) ending = fmt::format(".damaged{}", copy);
 
-    std::filesystem::rename(file_, aside, error);
+    std::filesystem::rename(path, path + ending, error);
     if (error) {
         unread_ = true;
         return;
     }
     for (const std::string_view suffix : {kLogSuffix, kIndexSuffix})
-        std::filesystem::rename(Beside(file_, suffix), Beside(aside, suffix), error);
+        std::filesystem::rename(Beside(path, suffix), Beside(path + ending, suffix), error);
     const std::string what = result == kOtherShape ? "holds a prefs table of another shape"
                              : result == kTooLarge
                                  ? fmt::format("is over {} MiB with its write-ahead log, far more than the game stores",
                                                kLargestStoreBytes >> 20)
                                  : "is damaged";
-    Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_, what, aside);
+    Log::Error("{} {}; it was set aside as {} and the game starts fresh", file_, what, file_ + ending);
 }
 
 }  // namespace engine

@@ -13,6 +13,7 @@ struct sqlite3;
 namespace engine {
 
 class DataFolder;
+struct FileInTheWay;
 
 /// The SQLite file behind `Prefs`.
 class PrefsFile {
@@ -67,6 +68,9 @@ private:
     int ReadAll(Values& values);
     int WriteKey(const std::string& key, const Value* value);
 
+    /// Where SQLite opens the file, and where every look at it and its companions is taken.
+    [[nodiscard]] std::string Path() const;
+    [[nodiscard]] std::optional<FileInTheWay> FindStoreFileInTheWay() const;
     [[nodiscard]] static std::optional<Identity> IdentityOf(const std::string& path);
     [[nodiscard]] Standing Look() const;
     /// Lets go of a file that is no longer the one under the name.
@@ -78,6 +82,7 @@ private:
     void NoteCompanions();
     void SetAside(int result);
 
+    /// As the player would name it, for what the game says.
     std::string file_;
     std::shared_ptr<DataFolder> folder_;
     std::unique_ptr<sqlite3, Closer> database_;

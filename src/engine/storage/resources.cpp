@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 /// Null, with `reason`, when it cannot be opened; see OpenPlainFile, which keeps a FIFO from blocking.
-File OpenFile(const std::string& file, int flags, const char* mode, std::string& reason) {
-    const int descriptor = OpenPlainFile(file, flags, reason);
+File OpenFile(int folder, const std::string& file, int flags, const char* mode, std::string& reason) {
+    const int descriptor = OpenPlainFile(folder, file, flags, reason);
     std::FILE* stream = descriptor < 0 ? nullptr : fdopen(descriptor, mode);
     if (descriptor >= 0 && !stream) {
         reason = std::generic_category().message(errno);
@@ -45,9 +45,10 @@ std::string KindOf(mode_t mode) {
     return S_ISREG(mode) ? "" : "a device";
 }
 
-/// Makes a rename in the folder survive a power cut. Where that cannot be done, the file is there all the same.
-void SyncFolder(const std::string& folder) {
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+/// Makes a rename in the folder `file` of `within` survive a power cut. Where that cannot be done, the file is there
+/// all the same.
+void SyncFolder(int within, const std::string& folder) {
+    const int descriptor = openat(within, folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
@@ -55,6 +56,11 @@ void SyncFolder(const std::string& folder) {
 
 std::string NotPlain(const std::string& kind) {
     return fmt::format("it is {}, not a plain file", kind);
+}
+
+/// Removes the file, or the empty folder, `file` of `folder`.
+void Remove(int folder, const std::string& file) {
+    if (unlinkat(folder, file.c_str(), 0) != 0 && errno == EISDIR) unlinkat(folder, file.c_str(), AT_REMOVEDIR);
 }
 
 }  // namespace
@@ -87,8 +93,12 @@ std::string Resources::FindFolder() {
 }
 
 std::optional<std::string> ReadFile(const std::string& file, std::string* reason, std::size_t mostBytes) {
+    return ReadFile(AT_FDCWD, file, reason, mostBytes);
+}
+
+std::optional<std::string> ReadFile(int folder, const std::string& file, std::string* reason, std::size_t mostBytes) {
     std::string why;
-    const File stream = OpenFile(file, O_RDONLY, "rb", why);
+    const File stream = OpenFile(folder, file, O_RDONLY, "rb", why);
     if (!stream) {
         if (reason) *reason = why;
         return std::nullopt;
@@ -125,9 +135,15 @@ std::optional<std::string> ReadFile(const std::string& file, std::string* reason
 }
 
 bool WriteFile(const std::string& file, std::string_view content, std::string* reason) {
+    return WriteFile(AT_FDCWD, file, content, reason);
+}
+
+bool WriteFile(int within, const std::string& file, std::string_view content, std::string* reason) {
     std::error_code error;
     const std::string folder = fs::path(file).parent_path().string();
-    if (!MakePrivateFolder(folder, error)) {
+    const bool hasFolder = within == AT_FDCWD ? MakePrivateFolder(folder, error)
+                                              : folder.empty() || MakePrivateFolder(within, folder, error);
+    if (!hasFolder) {
         if (reason) *reason = fmt::format("cannot make the folder {}: {}", folder, error.message());
         return false;
     }
@@ -135,23 +151,24 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
     const std::string draft = file + std::string(kDraftEnding);
     std::string why;
     constexpr int kNewDraft = O_WRONLY | O_CREAT | O_EXCL;
-    File stream = OpenFile(draft, kNewDraft, "wb", why);
+    File stream = OpenFile(within, draft, kNewDraft, "wb", why);
     // What a crash left, or a link that someone put there, is removed rather than written through; a FIFO or folder
     // fails this write with its reason, and is removed so that it stands in the way of no later try.
     if (!stream && errno == EEXIST) {
-        if (const std::string kind = KindOfSpecialFile(draft); !kind.empty()) {
+        if (const std::string kind = KindOfSpecialFile(within, draft); !kind.empty()) {
             why = NotPlain(kind);
-        } else if (fs::remove(draft, error)) {
-            stream = OpenFile(draft, kNewDraft, "wb", why);
+        } else if (unlinkat(within, draft.c_str(), 0) == 0) {
+            stream = OpenFile(within, draft, kNewDraft, "wb", why);
         }
     }
     if (!stream) {
         if (reason) *reason = why;
-        fs::remove(draft, error);
+        Remove(within, draft);
         return false;
     }
     // A file that is replaced keeps its mode.
-    if (struct stat replaced{}; lstat(file.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+    if (struct stat replaced{};
+        fstatat(within, file.c_str(), &replaced, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(replaced.st_mode)) {
         fchmod(fileno(stream.get()), replaced.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
     }
     // Synced before the rename, or a power cut could leave the new name on a file whose content never reached the
@@ -159,18 +176,24 @@ bool WriteFile(const std::string& file, std::string_view content, std::string* r
     const bool written = (content.empty() || std::fwrite(content.data(), content.size(), 1, stream.get()) == 1) &&
                          std::fflush(stream.get()) == 0 && fsync(fileno(stream.get())) == 0;
     error.assign(written ? 0 : errno, std::generic_category());
-    if (written) fs::rename(draft, file, error);
+    if (written && renameat(within, draft.c_str(), within, file.c_str()) != 0) {
+        error.assign(errno, std::generic_category());
+    }
     if (written && !error) {
-        SyncFolder(folder);
+        SyncFolder(within, folder);
         return true;
     }
 
     Explain(reason, error);
-    fs::remove(draft, error);
+    Remove(within, draft);
     return false;
 }
 
 int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
+    return OpenPlainFile(AT_FDCWD, file, flags, reason);
+}
+
+int OpenPlainFile(int folder, const std::string& file, int flags, std::string& reason) {
     constexpr mode_t kOwnerAlone = S_IRUSR | S_IWUSR;
     // Without O_NONBLOCK, opening a FIFO waits for its other end. A socket, or a FIFO without a reader when writing,
     // fails with ENXIO, which says nothing to a person.
@@ -180,20 +203,21 @@ int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
     int descriptor = -1;
     if (mayMake && (flags & O_EXCL) == 0) {
         // Only a file made by this open is given its mode, so it is made apart from one that is there.
-        descriptor = open(file.c_str(), (flags & ~O_CREAT) | kNeverWait);
+        descriptor = openat(folder, file.c_str(), (flags & ~O_CREAT) | kNeverWait);
         if (descriptor < 0 && errno == ENOENT) {
-            descriptor = open(file.c_str(), flags | O_EXCL | kNeverWait, kOwnerAlone);
+            descriptor = openat(folder, file.c_str(), flags | O_EXCL | kNeverWait, kOwnerAlone);
             made = descriptor >= 0;
             // A link to nothing, or a file that another made meanwhile: as open(2) would do with these flags.
-            if (descriptor < 0 && errno == EEXIST) descriptor = open(file.c_str(), flags | kNeverWait, kOwnerAlone);
+            if (descriptor < 0 && errno == EEXIST)
+                descriptor = openat(folder, file.c_str(), flags | kNeverWait, kOwnerAlone);
         }
     } else {
-        descriptor = open(file.c_str(), flags | kNeverWait, kOwnerAlone);
+        descriptor = openat(folder, file.c_str(), flags | kNeverWait, kOwnerAlone);
         made = mayMake && descriptor >= 0;
     }
     if (descriptor < 0) {
         const int error = errno;
-        const std::string kind = error == ENXIO || error == EISDIR ? KindOfSpecialFile(file) : "";
+        const std::string kind = error == ENXIO || error == EISDIR ? KindOfSpecialFile(folder, file) : "";
         reason = kind.empty() ? std::generic_category().message(error) : NotPlain(kind);
         errno = error;
         return -1;
@@ -214,9 +238,13 @@ int OpenPlainFile(const std::string& file, int flags, std::string& reason) {
 }
 
 std::string KindOfSpecialFile(const std::string& file) {
+    return KindOfSpecialFile(AT_FDCWD, file);
+}
+
+std::string KindOfSpecialFile(int folder, const std::string& file) {
     // stat opens nothing, so it neither blocks nor starts a device.
     struct stat status {};
-    return stat(file.c_str(), &status) == 0 ? KindOf(status.st_mode) : "";
+    return fstatat(folder, file.c_str(), &status, 0) == 0 ? KindOf(status.st_mode) : "";
 }
 
 }  // namespace engine

@@ -16,8 +16,34 @@ namespace engine {
 
 RotatingFile::RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept,
                            std::shared_ptr<DataFolder> folder)
-    : file_(std::move(file)), maxBytes_(maxBytes), olderFilesKept_(olderFilesKept), folder_(std::move(folder)) {
+    : file_(std::move(file)),
+      maxBytes_(maxBytes),
+      olderFilesKept_(olderFilesKept),
+      folder_(std::move(folder)),
+      fileName_(std::filesystem::path(file_).filename().string()) {
     Open(false);
+}
+
+RotatingFile::RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept, Descriptor folder)
+    : file_(std::move(file)),
+      maxBytes_(maxBytes),
+      olderFilesKept_(olderFilesKept),
+      fileName_(std::filesystem::path(file_).filename().string()),
+      within_(std::move(folder)) {
+    if (!within_) Fail(EBADF);
+    Open(false);
+}
+
+Descriptor RotatingFile::Folder() const {
+    return within_ ? Descriptor(openat(within_.Get(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC)) : Descriptor();
+}
+
+int RotatingFile::Within() const {
+    return within_ ? within_.Get() : AT_FDCWD;
+}
+
+const std::string& RotatingFile::Name() const {
+    return within_ ? fileName_ : file_;
 }
 
 RotatingFile::~RotatingFile() {
@@ -45,12 +71,16 @@ void RotatingFile::flush_() {
 }
 
 void RotatingFile::Open(bool truncate) {
-    if (folder_ && !folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
+    if (folder_) {
+        if (!folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
+        within_ = folder_->Hold();
+        if (!within_) throw spdlog::spdlog_ex(folder_->Loss());
+    }
     const int flags = O_CREAT | O_APPEND | (truncate ? O_TRUNC : 0);
     std::string reason;
     // Read too, for the last byte; a file that only may be written is written all the same.
-    int descriptor = OpenPlainFile(file_, O_RDWR | flags, reason);
-    if (descriptor < 0 && errno == EACCES) descriptor = OpenPlainFile(file_, O_WRONLY | flags, reason);
+    int descriptor = OpenPlainFile(Within(), Name(), O_RDWR | flags, reason);
+    if (descriptor < 0 && errno == EACCES) descriptor = OpenPlainFile(Within(), Name(), O_WRONLY | flags, reason);
     if (descriptor < 0) throw spdlog::spdlog_ex(reason);
     struct stat status {};
     fstat(descriptor, &status);
@@ -73,15 +103,16 @@ void RotatingFile::Rotate() {
     using Names = spdlog::sinks::rotating_file_sink_st;
     Close();
     if (folder_ && !folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
-    std::error_code error;
+    // In the folder that the file was open in, which the open below follows if it was made again meanwhile.
     for (std::size_t older = olderFilesKept_; older > 0; --older) {
-        const std::string from = Names::calc_filename(file_, older - 1);
-        if (!std::filesystem::exists(from, error)) continue;
-        std::filesystem::rename(from, Names::calc_filename(file_, older), error);
-        if (error) {
+        const std::string from = Names::calc_filename(Name(), older - 1);
+        if (struct stat status{}; fstatat(Within(), from.c_str(), &status, 0) != 0) continue;
+        if (renameat(Within(), from.c_str(), Within(), Names::calc_filename(Name(), older).c_str()) != 0) {
+            const int error = errno;
             // Truncated all the same, so that the file stays within its bound.
             Open(true);
-            throw spdlog::spdlog_ex(fmt::format("cannot rename {}: {}", from, error.message()));
+            throw spdlog::spdlog_ex(fmt::format("cannot rename {}: {}", Names::calc_filename(file_, older - 1),
+                                                std::generic_category().message(error)));
         }
     }
     Open(true);

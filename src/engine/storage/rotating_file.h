@@ -8,6 +8,8 @@
 #include <spdlog/details/null_mutex.h>
 #include <spdlog/sinks/base_sink.h>
 
+#include "engine/storage/descriptor.h"
+
 namespace engine {
 
 class DataFolder;
@@ -17,16 +19,21 @@ class DataFolder;
 /// under the name fails at once instead of holding the thread that writes. Failures throw spdlog::spdlog_ex.
 class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
-    /// `folder`, when given, is the data folder that holds `file`: the file is made or renamed only while the name
-    /// still leads to that folder, never in another put in its place.
+    /// `folder`, when given, is the data folder that holds `file`, which is then opened and renamed in the folder that
+    /// the game holds (openat), never by its name, and made or renamed only while the name still leads to that folder,
+    /// never in another put in its place.
     RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept,
                  std::shared_ptr<DataFolder> folder = {});
+    /// For `file` in the folder open as `folder`, which is no longer held: the log's last line after the quit.
+    RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept, Descriptor folder);
     RotatingFile(const RotatingFile&) = delete;
     RotatingFile& operator=(const RotatingFile&) = delete;
     ~RotatingFile() override;
 
     /// The file's last byte was not a line's end when it was opened, as a crash or a full disk leaves it.
     [[nodiscard]] bool EndedInMidLine() const { return endedInMidLine_; }
+    /// The folder in which the file was last opened, open as a path; none when it is opened by its name.
+    [[nodiscard]] Descriptor Folder() const;
 
 protected:
     void sink_it_(const spdlog::details::log_msg& message) override;
@@ -36,12 +43,18 @@ private:
     void Open(bool truncate);
     void Close();
     void Rotate();
+    /// The folder and name by which the file is opened (openat).
+    [[nodiscard]] int Within() const;
+    [[nodiscard]] const std::string& Name() const;
     [[noreturn]] static void Fail(int error);
 
     const std::string file_;
     const std::size_t maxBytes_;
     const std::size_t olderFilesKept_;
     const std::shared_ptr<DataFolder> folder_;
+    /// The file's own name, by which it is opened in `within_`.
+    const std::string fileName_;
+    Descriptor within_;
     std::FILE* stream_ = nullptr;
     std::size_t bytes_ = 0;
     bool endedInMidLine_ = false;
