@@ -497,6 +497,9 @@ TEST_F(Program, AWayThatCannotBeLookedAtOrIsNotThePlayersIsRefusedAndNothingIsMa
         // By which the files in it would be opened, however short the way that it takes.
         {"a short way by a name past the system's bound", dataFolder + std::string(PATH_MAX, '/') + "data",
          "use a shorter one", dataFolder},
+        // Found only once the folders above it were made.
+        {"a name of a step past the system's bound", dataFolder + "/mp2/" + std::string(300, 'n'),
+         "(File name too long)", dataFolder},
     };
     // The process table's link to a folder that has been removed reads as "<path> (deleted)", which is not where it
     // leads.
@@ -589,17 +592,20 @@ TEST_F(Program, ANewDataFolderIsTheOwnersAloneWhateverTheUmask) {
     EXPECT_EQ(status.st_mode & (S_IWGRP | S_IWOTH), 0);
 }
 
-TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {
+TEST_F(Program, ADataFolderWhoseLockCannotBeTakenOrThatCannotBeMadeRefusesTheStart) {
     // The superuser opens any folder, so the folder's owner is played by another user.
     if (geteuid() != 0) GTEST_SKIP() << "only the superuser can take on another user's id";
     constexpr uid_t kOwner = 54'321;
     // The other user must reach the folder through the test's own.
     chmod(dataFolder.c_str(), 0711);
-    for (const mode_t mode : {0300, 0311, 0100}) {
-        const std::string folder = fmt::format("{}/locked{:o}", dataFolder, mode);
-        std::filesystem::create_directories(folder);
-        ASSERT_EQ(chown(folder.c_str(), kOwner, kOwner), 0);
-        chmod(folder.c_str(), mode);
+    for (const mode_t mode : {0300, 0311, 0100, 0500}) {
+        const std::string owned = fmt::format("{}/locked{:o}", dataFolder, mode);
+        std::filesystem::create_directories(owned);
+        ASSERT_EQ(chown(owned.c_str(), kOwner, kOwner), 0);
+        chmod(owned.c_str(), mode);
+        // A folder that may be looked into but not written: what cannot be made in it is said as such.
+        const bool isMade = mode == 0500;
+        const std::string folder = isMade ? owned + "/new/data" : owned;
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         const int code = InChild([&] {
@@ -612,7 +618,11 @@ TEST_F(Program, ALockThatCannotBeTakenRefusesTheStart) {
         said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
         close(ends[0]);
         EXPECT_EQ(code, 1) << std::oct << mode;
-        EXPECT_THAT(said, HasSubstr("cannot lock the data folder " + folder)) << std::oct << mode;
+        const std::string line =
+            isMade ? fmt::format("cannot make the data folder {}: {}/new cannot be made (Permission denied)", folder,
+                                 owned)
+                   : fmt::format("cannot lock the data folder {}", folder);
+        EXPECT_THAT(said, HasSubstr(line)) << std::oct << mode;
         EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     }
     chmod(dataFolder.c_str(), 0700);
@@ -692,28 +702,38 @@ TEST_F(Program, AStoreThatThePlayerMayNotWriteIsOneLineThatSaysHowToMendItAndLea
 
 TEST_F(Program, ADataFolderOnAReadOnlyMountIsOneLine) {
     const std::string folder = Folder("mounted");
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    // In a mount namespace of the child's own, which only the superuser may make; none is shared with other tests.
-    constexpr int kCannotMount = 77;
-    const int code = InChild([&] {
-        dup2(ends[1], STDERR_FILENO);
-        if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
-            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
-            return kCannotMount;
-        }
-        return RunProgram(std::array{"twinpath", "--data-dir", folder.c_str()});
-    });
-    close(ends[1]);
-    std::string said(4096, '\0');
-    said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
-    close(ends[0]);
-    if (code == kCannotMount) GTEST_SKIP() << "no mount namespace can be made here";
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(said, fmt::format("twinpath: the data folder {} is on a file system that is mounted read-only, so the "
-                                "game could save nothing; use another with --data-dir DIR\n",
-                                folder));
+    const std::pair<std::string, std::string> cases[] = {
+        {folder, fmt::format("twinpath: the data folder {} is on a file system that is mounted read-only, so the "
+                             "game could save nothing; use another with --data-dir DIR\n",
+                             folder)},
+        {folder + "/new/data", fmt::format("twinpath: cannot make the data folder {}/new/data: {}/new cannot be made "
+                                           "(Read-only file system); use a folder that you may write to with "
+                                           "--data-dir DIR\n",
+                                           folder, folder)},
+    };
+    for (const auto& [given, line] : cases) {
+        const std::string& data = given;
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        // In a mount namespace of the child's own, which only the superuser may make; none is shared with other tests.
+        constexpr int kCannotMount = 77;
+        const int code = InChild([&] {
+            dup2(ends[1], STDERR_FILENO);
+            if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+                return kCannotMount;
+            }
+            return RunProgram(std::array{"twinpath", "--data-dir", data.c_str()});
+        });
+        close(ends[1]);
+        std::string said(4096, '\0');
+        said.resize(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0));
+        close(ends[0]);
+        if (code == kCannotMount) GTEST_SKIP() << "no mount namespace can be made here";
+        EXPECT_EQ(code, 1) << data;
+        EXPECT_EQ(said, line);
+    }
 }
 
 TEST_F(Program, ASecondInstanceOnTheSameFolderIsRefused) {

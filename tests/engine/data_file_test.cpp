@@ -1,8 +1,10 @@
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,10 +44,29 @@ extern "C" int fsync(int descriptor) {
     return system(descriptor);
 }
 
+/// What the stand-in for mkdirat below does once, right before it makes a folder of that name, while a test has it
+/// armed: what a racing program could do between the look at the way and the making.
+struct Race {
+    std::string name;
+    std::function<void(int folder)> change;
+};
+
+Race& NextRace() {
+    static Race race;
+    return race;
+}
+
+extern "C" int mkdirat(int folder, const char* name, mode_t mode) {
+    static const auto system = reinterpret_cast<int (*)(int, const char*, mode_t)>(dlsym(RTLD_NEXT, "mkdirat"));
+    if (Race& race = NextRace(); race.change && race.name == name) std::exchange(race.change, {})(folder);
+    return system(folder, name, mode);
+}
+
 namespace {
 
 using namespace engine;
 using support::InChild;
+using testing::HasSubstr;
 
 class DataFileTest : public support::AppTest {
 protected:
@@ -144,6 +165,48 @@ TEST_F(DataFileTest, AFolderThatCannotBeMadeFailsAWholeFileWriteWithItsReason) {
 int ModeOf(const std::string& file) {
     struct stat status {};
     return stat(file.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 07777) : -1;
+}
+
+TEST_F(DataFileTest, AWayThatChangesWhileItsFoldersAreMadeIsRefusedAsTheWalkRefusesIt) {
+    const std::string target = dataFolder + "/target";
+    std::filesystem::create_directories(target);
+    struct Case {
+        const char* what;
+        /// The folder of the way before which the change comes.
+        const char* name;
+        std::function<void(int folder)> change;
+        std::string said;
+    };
+    std::vector<Case> cases{
+        {"a link put in place of a folder", "b", [&](int folder) { symlinkat(target.c_str(), folder, "b"); },
+         "/a/b (a link was put in its place)"},
+        {"a file put in place of a folder", "b",
+         [](int folder) { close(openat(folder, "b", O_CREAT | O_WRONLY, 0600)); },
+         "/a/b (a file was put in its place)"},
+        {"the folder above removed", "data", [](int folder) { unlinkat(folder, "../b", AT_REMOVEDIR); },
+         "/a/b/data (No such file or directory)"},
+    };
+    if (geteuid() == 0) {
+        constexpr uid_t kAnotherUser = 54'321;
+        cases.push_back({"another user's folder made first", "b",
+                         [](int folder) {
+                             mkdirat(folder, "b", 0755);
+                             fchownat(folder, "b", kAnotherUser, kAnotherUser, 0);
+                         },
+                         "is not yours alone: " + dataFolder + "/way/a/b belongs to another user"});
+    }
+    for (const auto& [what, name, change, said] : cases) {
+        const std::string way = dataFolder + "/way";
+        std::filesystem::remove_all(way);
+        std::filesystem::create_directories(way);
+        NextRace() = {.name = name, .change = change};
+        DataFolder::Refusal refusal;
+        EXPECT_FALSE(DataFolder::Open(way + "/a/b/data", refusal)) << what;
+        NextRace() = {};
+        EXPECT_EQ(refusal.kind, DataFolder::Refusal::Kind::Unsafe) << what;
+        EXPECT_THAT(refusal.reason, HasSubstr(said)) << what;
+        EXPECT_TRUE(std::filesystem::is_empty(target)) << what;
+    }
 }
 
 TEST_F(DataFileTest, WhatTheGameMakesIsTheOwnersAloneWhateverTheUmaskAndWhatIsThereKeepsItsMode) {

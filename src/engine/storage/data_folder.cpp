@@ -79,6 +79,8 @@ struct Way {
     int error = 0;
     /// Said in place of the error's own text when that would mislead.
     std::string note;
+    /// The longest name of a folder that the file system of the deepest folder takes.
+    std::size_t nameBound = NAME_MAX;
 
     [[nodiscard]] std::string FullPath() const {
         std::string path = reached == "/" ? "" : reached;
@@ -105,6 +107,12 @@ struct Reached {
         names.pop_back();
     }
 };
+
+/// The longest name that the file system of the folder `here` takes.
+std::size_t LongestName(int here) {
+    struct statfs system {};
+    return fstatfs(here, &system) == 0 && system.f_namelen > 0 ? static_cast<std::size_t>(system.f_namelen) : NAME_MAX;
+}
 
 Way Fail(Way way, int error, std::string step) {
     way.error = error;
@@ -312,6 +320,12 @@ Way FollowWay(const std::string& folder, Checks checks, int& links) {
                 std::string missing = reached.PathOf(way.missing.front());
                 return Fail(std::move(way), ENOENT, std::move(missing));
             }
+            if (step.size() > way.nameBound) {
+                std::string named = reached.PathOf(way.missing.front());
+                for (std::size_t index = 1; index < way.missing.size(); ++index) named += "/" + way.missing[index];
+                named += "/" + step;
+                return Fail(std::move(way), ENAMETOOLONG, std::move(named));
+            }
             way.missing.push_back(step);
             continue;
         }
@@ -336,7 +350,10 @@ Way FollowWay(const std::string& folder, Checks checks, int& links) {
         const std::string next = reached.PathOf(step);
         Descriptor opened(openat(here, step.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!opened && errno == ENOENT) {
+            // Found too long only once it is made, after the folders above it.
+            if (step.size() > LongestName(here)) return Fail(std::move(way), ENAMETOOLONG, next);
             way.missing.push_back(step);
+            way.nameBound = LongestName(here);
             continue;
         }
         if (!opened || fstat(opened.Get(), &status) != 0) {
@@ -389,36 +406,61 @@ bool SetMode(const Descriptor& folder, mode_t mode) {
     return chmod(fmt::format("/proc/self/fd/{}", folder.Get()).c_str(), mode) == 0;
 }
 
+/// Why the missing folders of a way could not be made.
+struct Unmade {
+    /// The full path of the folder that could not be made.
+    std::string step;
+    int error = 0;
+    /// What was found in its place, as the walk would say it: another's folder, a link, or nothing, as when it was
+    /// removed or swapped meanwhile. Empty when the system refused to make it, as a folder that may not be written.
+    std::string changed;
+    /// Why another user could change what was found there.
+    std::string foreign;
+};
+
 /// Makes the missing folders of `way`, each relative to the one before it, and opens each without following a link,
 /// so that a link put under its name in a race is never made through nor has its target's mode changed. The last is
-/// the owner's alone. The last folder, open as a path; none, with `error`, when one could not be made. With the owners'
-/// checks, a folder that another made first must pass them as the way did.
-Descriptor MakeMissing(Way& way, Checks checks, std::error_code& error) {
+/// the owner's alone. The last folder, open as a path; none, with `unmade`, when one could not be made. With the
+/// owners' checks, a folder that another made first must pass them as the way did, and the last as the data folder.
+Descriptor MakeMissing(Way& way, Checks checks, Unmade& unmade) {
     Descriptor parent = std::move(way.deepest);
+    std::string path = way.reached == "/" ? "" : way.reached;
     for (std::size_t index = 0; index < way.missing.size(); ++index) {
         const std::string& name = way.missing[index];
+        path += "/" + name;
         const bool isLast = index + 1 == way.missing.size();
+        const auto fail = [&](int error, std::string changed = {}) {
+            unmade = {.step = path, .error = error, .changed = std::move(changed)};
+            return Descriptor();
+        };
         const bool made = mkdirat(parent.Get(), name.c_str(), isLast ? kOwnerAlone : kOthersMayRead) == 0;
-        if (!made && errno != EEXIST) {
-            error.assign(errno, std::generic_category());
-            return {};
-        }
+        // Into a folder removed since it was looked at, nothing can be made: it vanished from under the way.
+        if (!made && errno == ENOENT) return fail(ENOENT, Reason(ENOENT));
+        if (!made && errno != EEXIST) return fail(errno);
         Descriptor folder(openat(parent.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
         if (!folder || fstat(folder.Get(), &status) != 0) {
-            error.assign(errno == ELOOP ? ENOTDIR : errno, std::generic_category());
-            return {};
+            const int error = errno;
+            if (error != ELOOP && error != ENOTDIR) return fail(error, Reason(error));
+            const bool isLink =
+                fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+            return fail(error, isLink ? "a link was put in its place" : "a file was put in its place");
         }
-        if (!made && checks == Checks::Owners && !FindForeignFolder(folder.Get(), status, name).empty()) {
-            error.assign(EPERM, std::generic_category());
-            return {};
+        if (!made && checks == Checks::Owners) {
+            std::string foreign = FindForeignFolder(folder.Get(), status, path);
+            // The data folder itself, as when it was there before.
+            if (foreign.empty() && isLast) {
+                foreign = status.st_uid != geteuid() ? fmt::format("{} belongs to another user", path)
+                                                     : OthersWhoMayWrite(folder.Get(), status, path);
+            }
+            if (!foreign.empty()) {
+                unmade = {.step = path, .error = EPERM, .foreign = std::move(foreign)};
+                return {};
+            }
         }
         // The umask may have taken bits that the owner needs.
         const mode_t mode = isLast ? kOwnerAlone : (status.st_mode | S_IRWXU) & kPermissions & ~kOthersWrite;
-        if (made && (status.st_mode & kPermissions) != mode && !SetMode(folder, mode)) {
-            error.assign(errno, std::generic_category());
-            return {};
-        }
+        if (made && (status.st_mode & kPermissions) != mode && !SetMode(folder, mode)) return fail(errno);
         parent = std::move(folder);
     }
     return parent;
@@ -517,7 +559,11 @@ bool MakePrivateFolder(const std::string& folder, std::error_code& error) {
         error.assign(way.error, std::generic_category());
         return false;
     }
-    return way.missing.empty() || static_cast<bool>(MakeMissing(way, Checks::None, error));
+    if (way.missing.empty()) return true;
+    Unmade unmade;
+    if (MakeMissing(way, Checks::None, unmade)) return true;
+    error.assign(unmade.error, std::generic_category());
+    return false;
 }
 
 bool MakePrivateFolder(int within, const std::string& folder, std::error_code& error) {
@@ -537,7 +583,10 @@ bool MakePrivateFolder(int within, const std::string& folder, std::error_code& e
     }
     if (parts.empty()) return true;
     way.missing.assign(parts.begin(), parts.end());
-    return static_cast<bool>(MakeMissing(way, Checks::None, error));
+    Unmade unmade;
+    if (MakeMissing(way, Checks::None, unmade)) return true;
+    error.assign(unmade.error, std::generic_category());
+    return false;
 }
 
 std::shared_ptr<DataFolder> DataFolder::Open(const std::string& name, Refusal& refusal) {
@@ -596,9 +645,21 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
             return Refusal{Unsafe, fmt::format("{}; make it yours alone with chmod 700 {}", others, name_)};
         }
     } else {
-        std::error_code error;
-        folder = MakeMissing(way, Checks::Owners, error);
-        if (!folder) return unlockable(error.value());
+        struct Unmade unmade;
+        folder = MakeMissing(way, Checks::Owners, unmade);
+        if (!folder && !unmade.foreign.empty()) return unsafe(unmade.foreign);
+        // What another changed under the making is a way that cannot be followed, as when the walk meets it.
+        if (!folder && !unmade.changed.empty()) {
+            return Refusal{Unsafe, fmt::format("the way to the data folder {} changed while it was made, at {} ({}); "
+                                               "use a folder of your own with --data-dir DIR",
+                                               name_, unmade.step, unmade.changed)};
+        }
+        if (!folder) {
+            return Refusal{Unmakable,
+                           fmt::format("cannot make the data folder {}: {} cannot be made ({}); use a folder "
+                                       "that you may write to with --data-dir DIR",
+                                       name_, unmade.step, Reason(unmade.error))};
+        }
     }
     // Not inherited, or a browser opened from the game would hold the lock after the game has ended.
     Descriptor locked(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));

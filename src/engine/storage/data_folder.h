@@ -58,8 +58,10 @@ public:
             Unsafe,
             /// Another copy of the game holds it.
             Taken,
-            /// It cannot be made, or its lock cannot be taken.
+            /// Its lock cannot be taken.
             Unlockable,
+            /// It cannot be made, as in a folder that may not be written.
+            Unmakable,
         };
         Kind kind = Kind::Unsafe;
         std::string reason;
