@@ -32,6 +32,7 @@ using support::InChild;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Runs SQL on a database beside the program, and returns the first two columns of each row as "a=b".
 std::vector<std::string> Sql(const std::string& file, const std::string& sql) {
@@ -298,8 +299,14 @@ TEST_F(StorageTest, ADataFolderMovedAsideOrRemovedWhileTheGameRunsIsNeverWritten
             EXPECT_FALSE(std::filesystem::exists(dataFolder + "/" + made)) << made;
         }
         EXPECT_EQ(CountLogged("Cannot write " + dataFolder + "/analytics.jsonl: the data folder"), 1);
+        EXPECT_EQ(CountLogged("The data folder was lost while the game ran, and the log, the journals and the store "
+                              "wrote nothing more into it: the data folder " +
+                              dataFolder + " was moved or replaced"),
+                  1);
         if (std::filesystem::exists(aside)) {
             EXPECT_EQ(Contents(aside + "/prefs.db"), std::vector<std::string>({"ok", "coins=1"}));
+            // The log that the game had open there stops once the folder is lost.
+            EXPECT_THAT(FileText(aside + "/twinpath.log"), Not(HasSubstr("changed values are not saved")));
         }
     }
     std::filesystem::remove_all(aside);
@@ -355,6 +362,30 @@ TEST_F(StorageTest, AFolderOnTheWaySwappedRightAfterALookIsNeverWrittenThrough) 
     EXPECT_THAT(FileText(held + "/data/twinpath.log"), HasSubstr("a line"));
     EXPECT_EQ(FileText(held + "/data/cache/pack.zip"), "pack");
     EXPECT_TRUE(folder->IsHeld());
+}
+
+TEST_F(StorageTest, TheLogAndTheJournalsFollowADataFolderRemovedWhileTheGameRuns) {
+    Journal journal(dataFolder + "/attribution.jsonl", Journal::kDefaultMaxBytes, Application::Data());
+    journal.Append("{\"event\":\"before\"}");
+    journal.Flush();
+    Prefs::SetInt("coins", 1);
+    Step();
+    std::filesystem::remove_all(dataFolder);
+    // Whichever writes first makes the folder again, and the others follow it there.
+    journal.Append("{\"event\":\"after\"}");
+    journal.Flush();
+    Log::Info("A line after the removal");
+    Prefs::SetInt("coins", 2);
+    Step();
+    Log::Info("A line after the store");
+    Quit();
+    EXPECT_THAT(Errors(), IsEmpty());
+    EXPECT_THAT(FileText(dataFolder + "/attribution.jsonl"), HasSubstr("after"));
+    const std::string log = FileText(dataFolder + "/twinpath.log");
+    EXPECT_THAT(log, HasSubstr("A line after the removal"));
+    EXPECT_THAT(log, HasSubstr("The data folder of " + dataFolder + "/prefs.db was removed while the game ran"));
+    EXPECT_THAT(log, HasSubstr("A line after the store"));
+    EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=2"}));
 }
 
 TEST_F(StorageTest, ARelativeDataFolderRemovedWhileTheGameRunsIsMadeAgain) {

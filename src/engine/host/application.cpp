@@ -92,6 +92,14 @@ void Application::End() {
         World::Current().DestroyEverything();
         Routines::StopAll();
         if (Prefs::CommitLast() > 0) state_->exitCode = 1;
+        // Whatever the store had left to save: the log's and the journals' lines since are lost as well.
+        if (const auto& folder = state_->config.data; folder && !folder->Loss().empty()) {
+            Log::Error(
+                "The data folder was lost while the game ran, and the log, the journals and the store wrote "
+                "nothing more into it: {}",
+                folder->Loss());
+            state_->exitCode = 1;
+        }
     } catch (const std::bad_alloc&) {
         state_->exitCode = 1;
     } catch (const std::system_error&) {

@@ -675,6 +675,7 @@ std::optional<DataFolder::Refusal> DataFolder::Take() {
     descriptor_ = locked.Release();
     identity_ = {.device = status.st_dev, .inode = status.st_ino};
     reached_ = way.FullPath();
+    ++generation_;
     return std::nullopt;
 }
 
@@ -696,6 +697,11 @@ Descriptor DataFolder::Hold() const {
 std::string DataFolder::PathOf(std::string_view fileName) const {
     const std::lock_guard lock(mutex_);
     return fmt::format("{}/{}", reached_ == "/" ? "" : reached_, fileName);
+}
+
+std::uint64_t DataFolder::Generation() const {
+    const std::lock_guard lock(mutex_);
+    return generation_;
 }
 
 std::optional<std::string> DataFolder::FindUnusableFile() const {

@@ -6,6 +6,7 @@
 /// folders are made relative to their checked parents, and the folder is locked against a second copy of the game and
 /// held by what it is (its device and inode), so that nothing is ever written into another folder put under its name.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -85,7 +86,9 @@ public:
     /// link and no step back up in it, every folder of which passed the checks, so that no other user can make the
     /// system resolve it elsewhere.
     [[nodiscard]] std::string PathOf(std::string_view fileName) const;
-
+    /// How many times the folder has been taken: once at the start, and once more each time it is made again. A file
+    /// opened in it is opened again when this has changed since.
+    [[nodiscard]] std::uint64_t Generation() const;
     /// The first of the log and the store's files that is not a plain file, or that the player may not write, as one
     /// line that names it and says what is wrong; none when all can be used.
     [[nodiscard]] std::optional<std::string> FindUnusableFile() const;
@@ -121,6 +124,7 @@ private:
     Identity identity_;
     /// The full path that the walk reached, as PathOf gives it.
     std::string reached_;
+    std::uint64_t generation_ = 0;
     std::string loss_;
 };
 

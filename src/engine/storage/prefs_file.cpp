@@ -96,6 +96,7 @@ std::optional<FileInTheWay> PrefsFile::FindStoreFileInTheWay() const {
 }
 
 PrefsFile::Values PrefsFile::Load() {
+    if (folder_) generation_ = folder_->Generation();
     // SQLite would wait for ever on a FIFO, so nothing but a plain file is opened.
     if (const auto special = FindStoreFileInTheWay()) {
         Log::Error("{} is {}, not a plain file, so the game plays from memory", special->file, special->kind);
@@ -137,6 +138,7 @@ PrefsFile::Values PrefsFile::Load() {
 std::optional<std::string> PrefsFile::Write(const Values& values, const Keys& changed) {
     if (unread_) return changed.empty() ? std::nullopt : std::optional<std::string>("it could not be read at launch");
 
+    if (folder_ && !generation_) generation_ = folder_->Generation();
     // One look at the name for each commit that writes, which costs a frame nothing.
     if (const Standing standing = Look(); standing != Standing::Same) FollowTheName(standing);
     if (changed.empty() && !wholeDue_) return std::nullopt;
@@ -322,6 +324,8 @@ PrefsFile::Standing PrefsFile::Look() const {
         const bool gone = stat(folder_->Name().c_str(), &status) != 0 && errno == ENOENT;
         return gone ? Standing::FolderRemoved : Standing::FolderLost;
     }
+    // Made again since, on the log's or a journal's write.
+    if (folder_ && generation_ && *generation_ != folder_->Generation()) return Standing::FolderRemoved;
     const std::string path = Path();
     if (stat(path.c_str(), &status) == 0) {
         const Identity now{.device = status.st_dev, .inode = status.st_ino};
@@ -340,6 +344,7 @@ void PrefsFile::FollowTheName(Standing standing) {
     // but not the held one is lost, and the writing says why.
     const bool isFolder = standing == Standing::FolderRemoved || standing == Standing::FolderLost;
     if (isFolder && folder_ && !folder_->Reclaim()) return;
+    if (folder_) generation_ = folder_->Generation();
     if (standing == Standing::Replaced) {
         // What a person put under the name is kept, and the game's later writes go on top of it.
         opened_ = IdentityOf(Path());

@@ -85,6 +85,8 @@ private:
     /// As the player would name it, for what the game says.
     std::string file_;
     std::shared_ptr<DataFolder> folder_;
+    /// That of the data folder when the store last followed it.
+    std::optional<std::uint64_t> generation_;
     std::unique_ptr<sqlite3, Closer> database_;
     int lockWaitMilliseconds_ = 0;
     /// The file is there but could not be read, so the defaults in memory must never replace what it holds.

@@ -46,13 +46,30 @@ const std::string& RotatingFile::Name() const {
     return within_ ? fileName_ : file_;
 }
 
+void RotatingFile::FollowTheFolder() {
+    if (!folder_) return;
+    // Every write looks, or the lines after a removal, the warning about it among them, would go into the removed
+    // file, and none into the folder made again.
+    if (!folder_->Reclaim()) {
+        Close();
+        throw spdlog::spdlog_ex(folder_->Loss());
+    }
+    if (folder_->Generation() == generation_) return;
+    Close();
+    Open(false);
+}
+
 RotatingFile::~RotatingFile() {
     Close();
 }
 
 void RotatingFile::sink_it_(const spdlog::details::log_msg& message) {
     // After a failed rotation; each try costs one open that never waits.
-    if (!stream_) Open(false);
+    if (!stream_) {
+        Open(false);
+    } else {
+        FollowTheFolder();
+    }
     spdlog::memory_buf_t formatted;
     formatter_->format(message, formatted);
     if (bytes_ + formatted.size() > maxBytes_) {
@@ -73,6 +90,8 @@ void RotatingFile::flush_() {
 void RotatingFile::Open(bool truncate) {
     if (folder_) {
         if (!folder_->Reclaim()) throw spdlog::spdlog_ex(folder_->Loss());
+        // Before the folder is held, so that one made again in between is followed at the next write.
+        generation_ = folder_->Generation();
         within_ = folder_->Hold();
         if (!within_) throw spdlog::spdlog_ex(folder_->Loss());
     }

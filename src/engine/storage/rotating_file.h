@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,8 +21,9 @@ class DataFolder;
 class RotatingFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
 public:
     /// `folder`, when given, is the data folder that holds `file`, which is then opened and renamed in the folder that
-    /// the game holds (openat), never by its name, and made or renamed only while the name still leads to that folder,
-    /// never in another put in its place.
+    /// the game holds (openat), never by its name. Before each write the folder is looked at: once it has been made
+    /// again, as after it was removed, the file is opened again in the new one; once it is lost, nothing more is
+    /// written.
     RotatingFile(std::string file, std::size_t maxBytes, std::size_t olderFilesKept,
                  std::shared_ptr<DataFolder> folder = {});
     /// For `file` in the folder open as `folder`, which is no longer held: the log's last line after the quit.
@@ -43,6 +45,8 @@ private:
     void Open(bool truncate);
     void Close();
     void Rotate();
+    /// Opens the file again in the data folder made again since it was opened.
+    void FollowTheFolder();
     /// The folder and name by which the file is opened (openat).
     [[nodiscard]] int Within() const;
     [[nodiscard]] const std::string& Name() const;
@@ -55,6 +59,7 @@ private:
     /// The file's own name, by which it is opened in `within_`.
     const std::string fileName_;
     Descriptor within_;
+    std::uint64_t generation_ = 0;
     std::FILE* stream_ = nullptr;
     std::size_t bytes_ = 0;
     bool endedInMidLine_ = false;
