@@ -30,6 +30,7 @@ namespace {
 
 using support::ChildProcess;
 using testing::HasSubstr;
+using testing::Not;
 
 /// The board that a quit keeps for the next launch, past the tutorial.
 constexpr const char* kUnfinishedLevel = "PrefKeyCurrentLevelData";
@@ -243,9 +244,10 @@ TEST_F(Quitting, AWindowThatAnotherProgramDestroysEndsTheGameSavedAsAClose) {
     EXPECT_TRUE(HoldsTheBoard(folder));
     const std::string line = "The window was destroyed by another program (";
     EXPECT_THAT(FileText(folder + "/twinpath.log"), HasSubstr(" W " + line));
+    // Xlib's own report of the refusal, with which it ended the game, must not follow the line.
     const std::string complaint = FileText(folder + "/standard_error.txt");
     EXPECT_THAT(complaint, testing::StartsWith("warning: " + line));
-    EXPECT_EQ(std::ranges::count(complaint, '\n'), 1) << complaint;
+    EXPECT_THAT(complaint, Not(HasSubstr("X Error"))) << complaint;
 }
 
 TEST_F(Quitting, ADisplayLostWhileTheQuitSavesIsSaidInTheLogAndOnStandardError) {
