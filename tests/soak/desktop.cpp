@@ -172,4 +172,15 @@ void Desktop::CloseWindow() const {
     XFlush(display_);
 }
 
+void Desktop::DestroyWindow() const {
+    Window root = 0;
+    Window parent = 0;
+    Window* windows = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &windows, &count);
+    for (unsigned i = 0; i < count; ++i) XDestroyWindow(display_, windows[i]);
+    XFree(windows);
+    XFlush(display_);
+}
+
 }  // namespace soak

@@ -68,6 +68,8 @@ public:
     static void Click(PixelPoint point);
     /// Asks the window to close, as a window manager's button does. This xdotool can only destroy it.
     void CloseWindow() const;
+    /// Destroys the window without asking, as `xdotool windowclose` does.
+    void DestroyWindow() const;
 
 private:
     std::optional<Process> server_;

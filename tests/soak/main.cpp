@@ -43,7 +43,8 @@ int main(int argc, char** argv) try {
     command->add_option("--count", kills.count)->check(CLI::PositiveNumber);
     command->callback([&] { passed = soak::CheckKills(kills); });
 
-    command = program.add_subcommand("window", "Win level 1 in a real window, close it and find level 2");
+    command = program.add_subcommand(
+        "window", "Win level 1 in a real window, close it and find level 2; quit during a spin and an ad");
     command->callback([&] { passed = soak::CheckWindow(); });
 
     CLI11_PARSE(program, argc, argv);

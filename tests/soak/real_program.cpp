@@ -1,11 +1,14 @@
 // The real program is driven blind, so each check first rehearses on the headless host, which tells it where to click
 // and how each place looks when it is ready.
 
+#include <array>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/core/owned.h"
@@ -13,10 +16,14 @@
 #include "engine/core/strings.h"
 #include "engine/render/camera.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/widgets.h"
 #include "game/data/boosters.h"
+#include "game/popups/ui_popup_lucky_draw.h"
 #include "game/popups/ui_shop_theme_item.h"
+#include "game/progress/daily_gift_manager.h"
 #include "game/progress/theme_manager.h"
 #include "game/screens/ui_loading.h"
+#include "platform/ads/local_full_screen_ad.h"
 #include "soak/checks.h"
 #include "soak/desktop.h"
 #include "soak/session.h"
@@ -99,6 +106,122 @@ void PlayFirstLevel(const Report& report) {
           [&] { return desktop.Shows(levelTwo) && Stored(player, game::PlayerData::prefKeyCurrentLevelID) == 2; });
     closeWindow(second);
     report.Count("clicks to win level 1", static_cast<long>(next));
+}
+
+/// The coins and the four boosters, by `EnumRewType`, as the store holds them beside the running program.
+using Wallet = std::array<int, game::kRewardTypeCount>;
+
+Wallet StoredWallet(const Session& session) {
+    Wallet wallet{Stored(session, game::PlayerData::prefKeyUserCoin).value_or(0)};
+    for (const game::BoosterFacts& facts : game::kBoosters) {
+        wallet.at(static_cast<std::size_t>(facts.reward)) = Stored(session, facts.prefKey).value_or(0);
+    }
+    return wallet;
+}
+
+/// Fails the job unless `after` holds one of the wheel's prizes more than `before`.
+void RequireOnePrize(const Wallet& before, const Wallet& after, const std::vector<game::WheelReward>& prizes) {
+    for (const game::WheelReward& prize : prizes) {
+        Wallet paid = before;
+        paid.at(static_cast<std::size_t>(prize.rewardData.rewType)) += prize.rewardData.amount;
+        if (paid == after) return;
+    }
+    throw Failure(fmt::format("the wallet went from {} to {}, which no one prize of the wheel gives",
+                              fmt::join(before, " "), fmt::join(after, " ")));
+}
+
+/// Quits the real program while the lucky wheel turns, with a signal, and on the last screen of the ad for the second
+/// spin, by destroying its window: each time the spin is spent and its prize is paid once.
+void KeepWhatWasEarned(const Report& report) {
+    report.Begin("what was earned, at a quit", "window");
+    constexpr int kBest = 25;
+    const auto lastClaimNow = [](DateTime now) {
+        return [now] { Prefs::SetString(game::DailyGiftManager::GetLastRewardTimeKey(), now.ToIso()); };
+    };
+    const auto tap = [](Session& session, std::string_view path) {
+        Require(session.Tap(path), "{} cannot be tapped", path);
+        session.Wait(kSettle);
+    };
+    Session rehearsal(1);
+    rehearsal.ComeBackAfterLevel(kBest, lastClaimNow(rehearsal.host.localTime));
+    rehearsal.Open();
+    rehearsal.Wait(kSettle);
+    const Landmark pause = Landmark::Of("ButtonPause");
+    tap(rehearsal, "ButtonPause");
+    const Landmark home = Landmark::Of("PausePopup/Home");
+    tap(rehearsal, "PausePopup/Home");
+    const Landmark wheel = Landmark::Of("PanelMainMenu/Spin");
+    tap(rehearsal, "PanelMainMenu/Spin");
+    const Landmark freeSpin = Landmark::Of("LuckyDrawPopup/FreeSpin");
+    const std::vector<game::WheelReward> prizes =
+        game::UIPopupController::Instance()->GetPopup<game::UIPopupLuckyDraw>(game::PopupKind::LuckyDraw)->wheelRewards;
+    tap(rehearsal, "LuckyDrawPopup/FreeSpin");
+    Require(rehearsal.WaitUntil([] { return support::Harness::CanTap("WheelRewardPopup/Claim"); }), "no prize shows");
+    tap(rehearsal, "WheelRewardPopup/Claim");
+    const Landmark adSpin = Landmark::Of("LuckyDrawPopup/AdSpin");
+    Require(support::AwaitRewardedAd(rehearsal), "no rewarded ad loads");
+    tap(rehearsal, "LuckyDrawPopup/AdSpin");
+    rehearsal.Wait(platform::LocalFullScreenAd::kSecondsUntilReward + 1);
+    Require(support::Harness::TextOf("FullScreenAd/Status") == "Reward earned!", "the ad earns nothing");
+    const Landmark earned = Landmark::Of("FullScreenAd/Status");
+    rehearsal.Quit();
+
+    Session player(1);
+    player.ComeBackAfterLevel(kBest, lastClaimNow(DateTime::FromUnixTime(std::time(nullptr), 0, 0)));
+    player.Open();
+    player.Quit();
+    const Desktop desktop;
+    const auto openWheel = [&](Process& game) {
+        for (const Landmark* place : {&pause, &home, &wheel}) {
+            Await("the way to the wheel", [&] { return desktop.Shows(*place); });
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+            Desktop::Click(place->point);
+        }
+        Require(game.IsRunning(), "the program has ended");
+    };
+
+    Wallet before = StoredWallet(player);
+    {
+        Process game(Desktop::GameCommand(player.dataFolder));
+        openWheel(game);
+        Await("the free spin", [&] { return desktop.Shows(freeSpin); });
+        std::this_thread::sleep_for(std::chrono::duration<double>(kSettle));
+        Desktop::Click(freeSpin.point);
+        // Well within the turn, which takes three seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        game.Stop(SIGTERM);
+        Require(game.Succeeds(), "the program ends badly at the signal");
+    }
+    Require(Stored(player, game::PlayerData::prefKeySpinToday) == 1, "the free spin is not spent");
+    Wallet after = StoredWallet(player);
+    RequireOnePrize(before, after, prizes);
+
+    before = after;
+    {
+        Process game(Desktop::GameCommand(player.dataFolder));
+        openWheel(game);
+        Await("the spin for an ad", [&] { return desktop.Shows(adSpin); });
+        // Time for the ad to load, as the button does nothing without one.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        Desktop::Click(adSpin.point);
+        Await("the reward of the ad", [&] { return desktop.Shows(earned); });
+        desktop.DestroyWindow();
+        Await("the program to end", [&] { return !game.IsRunning(); });
+        Require(game.Succeeds(), "the program ends badly when its window is destroyed");
+    }
+    Require(Stored(player, game::PlayerData::prefKeySpinToday) == 2, "the spin for the ad is not spent");
+    after = StoredWallet(player);
+    RequireOnePrize(before, after, prizes);
+
+    // And nothing more at the next start.
+    {
+        Process game(Desktop::GameCommand(player.dataFolder));
+        Await("the level", [&] { return desktop.Shows(pause); });
+        game.Stop(SIGTERM);
+        Require(game.Succeeds(), "the program ends badly at the signal");
+    }
+    Require(StoredWallet(player) == after, "the next start pays again");
+    report.Count("prizes paid at a quit", 2);
 }
 
 /// Kills the program again and again on one data folder. Between the kills the headless host opens that folder.
@@ -298,7 +421,7 @@ void Killer::Linger(int mostMilliseconds) {
 }  // namespace
 
 bool CheckWindow() {
-    return RunJobs("window", {PlayFirstLevel}).failures == 0;
+    return RunJobs("window", {PlayFirstLevel, KeepWhatWasEarned}).failures == 0;
 }
 
 bool CheckKills(const KillsOptions& options) {
