@@ -442,9 +442,13 @@ Descriptor MakeMissing(Way& way, Checks checks, Unmade& unmade) {
         if (!folder || fstat(folder.Get(), &status) != 0) {
             const int error = errno;
             if (error != ELOOP && error != ENOTDIR) return fail(error, Reason(error));
-            const bool isLink =
-                fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
-            return fail(error, isLink ? "a link was put in its place" : "a file was put in its place");
+            // What is there now, which may have gone or changed again since.
+            if (fstatat(parent.Get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                const int gone = errno;
+                return fail(gone, Reason(gone));
+            }
+            if (S_ISLNK(status.st_mode)) return fail(error, "a link was put in its place");
+            return fail(error, S_ISDIR(status.st_mode) ? "it was replaced meanwhile" : "a file was put in its place");
         }
         if (!made && checks == Checks::Owners) {
             std::string foreign = FindForeignFolder(folder.Get(), status, path);
