@@ -388,6 +388,19 @@ TEST_F(StorageTest, TheLogAndTheJournalsFollowADataFolderRemovedWhileTheGameRuns
     EXPECT_EQ(Contents(dataFolder + "/prefs.db"), std::vector<std::string>({"ok", "coins=2"}));
 }
 
+TEST_F(StorageTest, ALineAfterTheQuitGoesIntoTheFolderThatTheGameHeldWhateverHasItsNameSince) {
+    const std::string aside = dataFolder + ".aside";
+    Log::Info("A line while the game runs");
+    Quit();
+    std::filesystem::rename(dataFolder, aside);
+    std::filesystem::create_directory(dataFolder);
+    // As when the display goes once the game has ended.
+    Application::EndAbruptly(host, "A line after the quit");
+    EXPECT_THAT(FileText(aside + "/twinpath.log"), HasSubstr("A line after the quit"));
+    EXPECT_TRUE(std::filesystem::is_empty(dataFolder));
+    std::filesystem::remove_all(aside);
+}
+
 TEST_F(StorageTest, ARelativeDataFolderRemovedWhileTheGameRunsIsMadeAgain) {
     // The current folder belongs to the whole process.
     EXPECT_EQ(InChild([this] {
