@@ -69,11 +69,19 @@ std::function<void()>& AfterTheNextLook() {
     return change;
 }
 
-/// Stands in for the C library's, which it calls, so that a test can change the way to a file in the instant between
-/// a look at a name and what comes after it, as a racing program might.
+/// These stand in for the C library's, which they call, so that a test can change the way to a file in the instant
+/// between a look at a name and what comes after it, as a racing program might.
 extern "C" int stat(const char* path, struct stat* status) {
     static const auto system = reinterpret_cast<int (*)(const char*, struct stat*)>(dlsym(RTLD_NEXT, "stat"));
     const int result = system(path, status);
+    if (auto change = std::exchange(AfterTheNextLook(), {})) change();
+    return result;
+}
+
+extern "C" int fstatat(int folder, const char* path, struct stat* status, int flags) {
+    static const auto system =
+        reinterpret_cast<int (*)(int, const char*, struct stat*, int)>(dlsym(RTLD_NEXT, "fstatat"));
+    const int result = system(folder, path, status, flags);
     if (auto change = std::exchange(AfterTheNextLook(), {})) change();
     return result;
 }
@@ -332,6 +340,12 @@ TEST_F(StorageTest, AFolderOnTheWaySwappedRightAfterALookIsNeverWrittenThrough) 
     DataFolder::Refusal refusal;
     const auto folder = DataFolder::Open(way + "/data", refusal);
     ASSERT_TRUE(folder) << refusal.reason;
+
+    // What stands elsewhere is not the held folder's to answer for.
+    ASSERT_EQ(mkfifo((elsewhere + "/data/prefs.db").c_str(), 0600), 0);
+    swapAfterTheNextLook();
+    EXPECT_EQ(folder->FindUnusableFile(), std::nullopt);
+    std::filesystem::remove(elsewhere + "/data/prefs.db");
 
     swapAfterTheNextLook();
     {

@@ -709,13 +709,15 @@ std::uint64_t DataFolder::Generation() const {
 }
 
 std::optional<std::string> DataFolder::FindUnusableFile() const {
-    std::vector<std::string> files = StoreFiles(FileOf(kStoreFileName));
-    files.insert(files.begin(), FileOf(kLogFileName));
-    if (const auto special = FindFileInTheWay(files)) {
-        return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", special->file,
-                           special->kind);
-    }
+    std::vector<std::string> files = StoreFiles(std::string(kStoreFileName));
+    files.insert(files.begin(), std::string(kLogFileName));
     const std::lock_guard lock(mutex_);
+    // In the folder that is held, which the name as given might no longer lead to.
+    for (const std::string& file : files) {
+        if (const std::string kind = KindOfSpecialFile(descriptor_, file); !kind.empty()) {
+            return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", FileOf(file), kind);
+        }
+    }
     // SQLite opens neither its write-ahead log nor its index through a link, and would then read nothing of the store.
     for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {
         if (struct stat status{}; file != kStoreFileName &&
