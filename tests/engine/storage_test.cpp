@@ -1,13 +1,17 @@
 #include <csignal>
+#include <cstdarg>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -90,6 +94,36 @@ extern "C" int fstatat(int folder, const char* path, struct stat* status, int fl
 std::string FileText(const std::string& file) {
     std::ifstream stream(file);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// What the stand-in for open64 below does right before and right after it opens a file whose name ends so, while a
+/// test has it armed.
+struct AroundAnOpen {
+    std::string ending;
+    std::function<void()> before;
+    std::function<void()> after;
+};
+
+AroundAnOpen& AroundTheNextOpen() {
+    static AroundAnOpen around;
+    return around;
+}
+
+/// SQLite opens its files with this; the stand-in lets a test change the way to a file for the instant of its open.
+extern "C" int open64(const char* path, int flags, ...) {
+    static const auto system = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open64"));
+    va_list rest;
+    va_start(rest, flags);
+    const auto mode = static_cast<mode_t>(va_arg(rest, int));
+    va_end(rest);
+    AroundAnOpen around;
+    if (AroundAnOpen& armed = AroundTheNextOpen(); armed.before && std::string_view(path).ends_with(armed.ending)) {
+        around = std::exchange(armed, {});
+    }
+    if (around.before) around.before();
+    const int opened = system(path, flags, mode);
+    if (around.after) around.after();
+    return opened;
 }
 
 /// No file can be written while one exists.
@@ -376,6 +410,29 @@ TEST_F(StorageTest, AFolderOnTheWaySwappedRightAfterALookIsNeverWrittenThrough) 
     EXPECT_THAT(FileText(held + "/data/twinpath.log"), HasSubstr("a line"));
     EXPECT_EQ(FileText(held + "/data/cache/pack.zip"), "pack");
     EXPECT_TRUE(folder->IsHeld());
+}
+
+TEST_F(StorageTest, AStoreIsOpenedInTheFolderThatTheGameHoldsEvenWhileTheWayToItLeadsElsewhere) {
+    // The player's own folders on the way, exchanged for the instant in which SQLite opens the store, as a program
+    // racing the game could: the way that the walk reached leads elsewhere just then.
+    const std::string held = dataFolder + "/held";
+    const std::string elsewhere = dataFolder + "/elsewhere";
+    for (const std::string& folder : {held + "/data", elsewhere + "/data"}) std::filesystem::create_directories(folder);
+    DataFolder::Refusal refusal;
+    const auto folder = DataFolder::Open(held + "/data", refusal);
+    ASSERT_TRUE(folder) << refusal.reason;
+    const auto exchange = [&] {
+        ASSERT_EQ(syscall(SYS_renameat2, AT_FDCWD, held.c_str(), AT_FDCWD, elsewhere.c_str(), RENAME_EXCHANGE), 0);
+    };
+    AroundTheNextOpen() = {.ending = "/prefs.db", .before = exchange, .after = exchange};
+    {
+        PrefsFile store(folder->FileOf(kStoreFileName), folder);
+        EXPECT_EQ(store.Write({{"coins", std::int64_t{7}}}, {"coins"}), std::nullopt);
+    }
+    EXPECT_FALSE(AroundTheNextOpen().before) << "SQLite never opened the store";
+    AroundTheNextOpen() = {};
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere + "/data"));
+    EXPECT_EQ(Contents(held + "/data/prefs.db"), std::vector<std::string>({"ok", "coins=7"}));
 }
 
 TEST_F(StorageTest, TheLogAndTheJournalsFollowADataFolderRemovedWhileTheGameRuns) {

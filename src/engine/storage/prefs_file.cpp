@@ -1,5 +1,6 @@
 #include "engine/storage/prefs_file.h"
 
+#include <array>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
@@ -28,6 +29,70 @@ constexpr int kTooLarge = SQLITE_TOOBIG;
 constexpr std::uintmax_t kLargestStoreBytes = 64 * 1024 * 1024;
 constexpr std::string_view kLogSuffix = kStoreLogEnding;
 constexpr std::string_view kIndexSuffix = kStoreIndexEnding;
+/// The process table's own link to each open file, by which a name reaches the folder that the game holds, whatever
+/// has been done to the way to it since.
+constexpr std::string_view kOpenFileLinks = "/proc/self/fd/";
+
+/// One of SQLite's own VFSes for files, under another name, that takes a name through the process table's link to an
+/// open folder as it stands: the VFS's own reading of a name follows every link by its text, which for such a link is
+/// only the folder's path as it was, and so would reach the folder by name again.
+struct HeldFolderVfs {
+    sqlite3_vfs vfs{};
+    sqlite3_vfs* base = nullptr;
+    std::string name;
+};
+
+int FullPathname(sqlite3_vfs* vfs, const char* name, int bytes, char* full);
+
+/// Registered once for the process, as SQLite keeps them: for SQLite's "unix" and "unix-none".
+std::array<HeldFolderVfs, 2>& HeldFolderVfses() {
+    static std::array<HeldFolderVfs, 2> vfses = [] {
+        std::array<HeldFolderVfs, 2> made;
+        const std::array<const char*, 2> bases{"unix", "unix-none"};
+        for (std::size_t index = 0; index < made.size(); ++index) {
+            HeldFolderVfs& held = made[index];
+            held.base = sqlite3_vfs_find(bases[index]);
+            if (!held.base) continue;
+            held.name = std::string(bases[index]) + "-held";
+            held.vfs = *held.base;
+            held.vfs.pNext = nullptr;
+            held.vfs.xFullPathname = &FullPathname;
+        }
+        return made;
+    }();
+    static const bool registered = [] {
+        for (HeldFolderVfs& held : vfses) {
+            if (!held.base) continue;
+            held.vfs.zName = held.name.c_str();
+            sqlite3_vfs_register(&held.vfs, 0);
+        }
+        return true;
+    }();
+    static_cast<void>(registered);
+    return vfses;
+}
+
+int FullPathname(sqlite3_vfs* vfs, const char* name, int bytes, char* full) {
+    const std::string_view given = name;
+    if (given.starts_with(kOpenFileLinks)) {
+        if (given.size() >= static_cast<std::size_t>(bytes)) return SQLITE_CANTOPEN;
+        given.copy(full, given.size());
+        full[given.size()] = '\0';
+        return SQLITE_OK;
+    }
+    for (const HeldFolderVfs& held : HeldFolderVfses()) {
+        if (&held.vfs == vfs) return held.base->xFullPathname(held.base, name, bytes, full);
+    }
+    return SQLITE_CANTOPEN;
+}
+
+/// The name of the VFS that takes such names in place of SQLite's `base`; none for SQLite's default.
+const char* HeldFolderVfsOf(std::string_view base) {
+    for (const HeldFolderVfs& held : HeldFolderVfses()) {
+        if (held.base && std::string_view(held.base->zName) == base) return held.name.c_str();
+    }
+    return nullptr;
+}
 
 /// The name of a file that SQLite keeps beside the database `file`.
 std::string Beside(const std::string& file, std::string_view ending) {
@@ -84,7 +149,23 @@ void PrefsFile::Closer::operator()(sqlite3* database) const {
 }
 
 std::string PrefsFile::Path() const {
-    return folder_ ? folder_->PathOf(std::filesystem::path(file_).filename().string()) : file_;
+    if (!folder_) return file_;
+    const std::string fileName = std::filesystem::path(file_).filename().string();
+    // The folder that the connection reaches its files through stays until it is closed: SQLite opens its write-ahead
+    // log and index by the same name later.
+    if (!database_ && (!held_ || heldGeneration_ != folder_->Generation())) {
+        heldGeneration_ = folder_->Generation();
+        held_ = folder_->Hold();
+    }
+    if (held_) {
+        std::string through = fmt::format("{}{}", kOpenFileLinks, held_.Get());
+        if (struct stat status{}; stat(through.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            return fmt::format("{}/{}", through, fileName);
+        }
+    }
+    // Without the process table, as where it is not mounted: the way that the walk reached, which no other user can
+    // change.
+    return folder_->PathOf(fileName);
 }
 
 std::optional<FileInTheWay> PrefsFile::FindStoreFileInTheWay() const {
@@ -189,7 +270,7 @@ void PrefsFile::WaitForLocks(int milliseconds) {
 
 int PrefsFile::Open(const std::string& name, int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, HeldFolderVfsOf("unix"));
     database_.reset(opened);
     if (opened && lockWaitMilliseconds_ > 0) sqlite3_busy_timeout(opened, lockWaitMilliseconds_);
     return result;
@@ -226,7 +307,8 @@ int PrefsFile::OpenWithoutWriting() {
 
     // After a crash the latest writes are in the log alone, which an immutable database would pass over. In exclusive
     // mode the log's index is kept in memory; a reader can have that mode only where locks are not really taken.
-    const int result = Open(uri + "?vfs=unix-none", kFlags);
+    const char* vfs = HeldFolderVfsOf("unix-none");
+    const int result = Open(fmt::format("{}?vfs={}", uri, vfs ? vfs : "unix-none"), kFlags);
     if (result != SQLITE_OK) return result;
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     return Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -379,17 +461,22 @@ int PrefsFile::CheckWhatWasPutThere() {
 
 void PrefsFile::Close() {
     if (!database_) return;
-    if (Look() == Standing::Same) {
+    const Standing standing = Look();
+    if (standing == Standing::Same) {
         // SQLite moves its log into the database and removes it.
         database_.reset();
     } else {
         // SQLite would leave its log under the name, where it would be read into a file that it does not belong to.
         // The log and index are removed only while they are still the ones that this connection used.
+        const std::string path = Path();
         sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         database_.reset();
-        const std::string path = Path();
+        // A folder that is lost, as one moved aside, keeps its store whole, log and all, beside the file that it
+        // belongs to.
+        const bool keep = standing == Standing::FolderLost;
         for (const auto& [suffix, identity] : {std::pair(kLogSuffix, log_), std::pair(kIndexSuffix, index_)}) {
             std::error_code ignored;
+            if (keep) break;
             if (identity && IdentityOf(Beside(path, suffix)) == identity) {
                 std::filesystem::remove(Beside(path, suffix), ignored);
             }

@@ -8,6 +8,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/storage/descriptor.h"
+
 struct sqlite3;
 
 namespace engine {
@@ -87,6 +89,9 @@ private:
     std::shared_ptr<DataFolder> folder_;
     /// That of the data folder when the store last followed it.
     std::optional<std::uint64_t> generation_;
+    /// The data folder that the store's files are reached through, and its generation then.
+    mutable Descriptor held_;
+    mutable std::uint64_t heldGeneration_ = 0;
     std::unique_ptr<sqlite3, Closer> database_;
     int lockWaitMilliseconds_ = 0;
     /// The file is there but could not be read, so the defaults in memory must never replace what it holds.
