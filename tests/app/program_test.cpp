@@ -372,28 +372,36 @@ TEST_F(Program, AnAccessListThatLetsAnotherUserOrGroupWriteWithinItsMaskIsOpenTo
     }
 }
 
-TEST_F(Program, AGroupThatIsTheFirstOfAnotherUserIsNotTheOwnersOwn) {
-    // The superuser's folder of the group root, which its member list says is root's alone.
+TEST_F(Program, AGroupThatAnotherUserIsInByTheDatabasesIsNotTheOwnersOwn) {
+    // The superuser's folder of the group root, which its first entry says is root's alone.
     const std::string folder = Folder("grouped");
     chmod(folder.c_str(), 0770);
-    const std::string groups = File("group", "root:x:0:\nother:x:54321:\n");
+    constexpr const char* kUsers = "root:x:0:0::/root:/bin/sh\nother:x:54321:54321::/:/bin/sh\n";
+    constexpr const char* kGroups = "root:x:0:\nother:x:54321:\n";
     struct Case {
         const char* what;
         const char* users;
+        const char* groups;
         bool isOwnersOwn;
     };
     const std::vector<Case> cases{
-        {"no other user's first group", "root:x:0:0::/root:/bin/sh\nother:x:54321:54321::/:/bin/sh\n", true},
-        {"another user's first group", "root:x:0:0::/root:/bin/sh\nother:x:54321:0::/:/bin/sh\n", false},
+        {"no other user's group", kUsers, kGroups, true},
+        {"another user's first group", "root:x:0:0::/root:/bin/sh\nother:x:54321:0::/:/bin/sh\n", kGroups, false},
+        // The system grants the number, so a second entry of it makes its members the group's too.
+        {"a second entry of its number with another member", kUsers, "root:x:0:\nother:x:54321:\nwheel:x:0:other\n",
+         false},
+        {"a second entry of its number with no other member", kUsers, "root:x:0:\nother:x:54321:\nwheel:x:0:root\n",
+         true},
     };
-    // In a mount namespace of the child's own, which only the superuser may make, over a database of the test's own.
+    // In a mount namespace of the child's own, which only the superuser may make, over databases of the test's own.
     constexpr int kCannotMount = 77;
-    for (const auto& [what, users, isOwnersOwn] : cases) {
+    for (const auto& [what, users, groups, isOwnersOwn] : cases) {
         const std::string passwords = File("passwd", users);
+        const std::string groupFile = File("group", groups);
         const int code = InChild([&] {
             if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
                 mount(passwords.c_str(), "/etc/passwd", nullptr, MS_BIND, nullptr) != 0 ||
-                mount(groups.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0) {
+                mount(groupFile.c_str(), "/etc/group", nullptr, MS_BIND, nullptr) != 0) {
                 return kCannotMount;
             }
             engine::DataFolder::Refusal refusal;

@@ -166,8 +166,34 @@ bool IsAnotherUsersFirstGroup(uid_t owner, gid_t group) {
     return another || !ownerSeen;
 }
 
-/// Whether `group` is the owner's own: the owner's first group, of the owner's name, with no other member and the first
-/// group of no other user. A group that cannot be looked up is taken to be shared.
+/// Whether an entry of the group database other than the first for `group` gives it a member other than `owner`: the
+/// system grants a group by its number, to every member of every entry that has it. A database that cannot be read
+/// whole is taken to hold such an entry.
+bool HasAnotherMember(const char* owner, gid_t group) {
+    static std::mutex reading;
+    const std::lock_guard lock(reading);
+    setgrent();
+    std::string buffer(kEntryBytes, '\0');
+    bool another = false;
+    while (!another) {
+        struct group entry {};
+        struct group* found = nullptr;
+        const int error = getgrent_r(&entry, buffer.data(), buffer.size(), &found);
+        if (error == ENOENT) break;
+        if (error != 0 || !found) {
+            another = true;
+        } else if (found->gr_gid == group) {
+            for (char** member = found->gr_mem; *member && !another; ++member) {
+                another = std::string_view(*member) != owner;
+            }
+        }
+    }
+    endgrent();
+    return another;
+}
+
+/// Whether `group` is the owner's own: the owner's first group, of the owner's name, with no other member in any entry
+/// that has its number, and the first group of no other user. A group that cannot be looked up is taken to be shared.
 bool IsOwnersOwnGroup(uid_t ownerId, gid_t groupId) {
     std::string userBuffer(kEntryBytes, '\0');
     struct passwd user {};
@@ -180,10 +206,7 @@ bool IsOwnersOwnGroup(uid_t ownerId, gid_t groupId) {
     if (!owner || !group || owner->pw_gid != groupId || std::string_view(owner->pw_name) != group->gr_name) {
         return false;
     }
-    for (char** member = group->gr_mem; *member; ++member) {
-        if (std::string_view(*member) != owner->pw_name) return false;
-    }
-    return !IsAnotherUsersFirstGroup(ownerId, groupId);
+    return !HasAnotherMember(owner->pw_name, groupId) && !IsAnotherUsersFirstGroup(ownerId, groupId);
 }
 
 struct AccessListFree {
