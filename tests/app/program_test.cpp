@@ -439,6 +439,10 @@ TEST_F(Program, AStoreOrFolderThatTheFileSystemWouldNotLetBeWrittenIsOneLineThat
          fmt::format("the data folder {} is immutable, so the game could save nothing; make it writable with chattr "
                      "-i {}",
                      dataFolder, dataFolder)},
+        {"a folder that may only be appended to", dataFolder, FS_APPEND_FL,
+         fmt::format("the data folder {} may only be appended to, so the game could save nothing; make it writable "
+                     "with chattr -a {}",
+                     dataFolder, dataFolder)},
         {"an immutable store", store, FS_IMMUTABLE_FL,
          fmt::format("{} is immutable, so the game could save nothing; make it writable with chattr -i {}", store,
                      store)},

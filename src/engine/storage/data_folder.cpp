@@ -514,6 +514,15 @@ std::optional<std::string> FindUnwritableFolder(int folder, const std::string& n
     if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL) {
         error = faccessat(folder, ".", W_OK, AT_EACCESS) == 0 ? 0 : errno;
     }
+    // A folder that may only be appended to takes new files but lets none be removed or renamed, which the store does
+    // with its journal and the log at each rotation; no making that leaves nothing behind can ask it that, so its
+    // attribute is read, which is all that the system looks at for it.
+    if (error == 0 && (AttributesOf(folder) & FS_APPEND_FL) != 0) {
+        return fmt::format(
+            "the data folder {} may only be appended to, so the game could save nothing; make it writable with chattr "
+            "-a {}",
+            name, name);
+    }
     // A full disk is met at the write, as it is during play.
     if (error == 0 || error == ENOSPC || error == EDQUOT) return std::nullopt;
     if (error == EROFS) {
