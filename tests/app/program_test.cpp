@@ -173,6 +173,24 @@ TEST_F(Program, AStandardStreamThatCannotBeWrittenChangesNoExitCodeButThatOfTheL
     }
 }
 
+TEST_F(Program, ALineLongerThanAPipeHoldsIsDroppedWhereNobodyReadsIt) {
+    // The warning names the key whole, and the pipe holds 64 KiB.
+    const std::string longKey = File("long.json", fmt::format(R"({{"{}": 1}})", std::string(200'000, 'k')));
+    EXPECT_EQ(InChild([&longKey] {
+                  int ends[2] = {};
+                  // Its reader is there, and never reads.
+                  if (pipe(ends) != 0 || dup2(ends[1], STDERR_FILENO) != STDERR_FILENO ||
+                      dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO) != STDOUT_FILENO) {
+                      return -2;
+                  }
+                  // A write that holds the child ends it.
+                  constexpr unsigned kHeldSeconds = 60;
+                  alarm(kHeldSeconds);
+                  return RunProgram(std::array{"twinpath", "--version", "--settings", longKey.c_str()});
+              }),
+              0);
+}
+
 TEST_F(Program, SettingsOfTheirOwnTypesRunAndEachKeyTheGameLacksIsOneWarning) {
     const std::pair<std::string, std::vector<std::string>> cases[] = {
         {R"({"remoteConfig": {"timeout": 7.5, "overrides": {"any": [1, null]}}, "device": {"apiLevel": 33.0}})", {}},

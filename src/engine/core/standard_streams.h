@@ -18,7 +18,8 @@ namespace engine {
 
 enum class StandardStream { Output = 1, Error = 2 };
 
-/// Writes `text` whole, in one write where the stream takes it so, so that lines from several threads never mix.
+/// Writes `text` whole, in one write where the stream takes it so, so that lines from several threads never mix; a text
+/// longer than PIPE_BUF, in writes of that size.
 /// Empty when it was written; else why not.
 std::error_code Write(StandardStream stream, std::string_view text) noexcept;
 
