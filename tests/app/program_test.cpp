@@ -173,22 +173,38 @@ TEST_F(Program, AStandardStreamThatCannotBeWrittenChangesNoExitCodeButThatOfTheL
     }
 }
 
-TEST_F(Program, ALineLongerThanAPipeHoldsIsDroppedWhereNobodyReadsIt) {
-    // The warning names the key whole, and the pipe holds 64 KiB.
+TEST_F(Program, ALineLongerThanAStreamHoldsIsDroppedWhereNobodyReadsIt) {
+    // The warning names the key whole: more than a pipe holds, and more than a terminal does.
     const std::string longKey = File("long.json", fmt::format(R"({{"{}": 1}})", std::string(200'000, 'k')));
-    EXPECT_EQ(InChild([&longKey] {
-                  int ends[2] = {};
-                  // Its reader is there, and never reads.
-                  if (pipe(ends) != 0 || dup2(ends[1], STDERR_FILENO) != STDERR_FILENO ||
-                      dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO) != STDOUT_FILENO) {
-                      return -2;
-                  }
-                  // A write that holds the child ends it.
-                  constexpr unsigned kHeldSeconds = 60;
-                  alarm(kHeldSeconds);
-                  return RunProgram(std::array{"twinpath", "--version", "--settings", longKey.c_str()});
-              }),
-              0);
+    using Opening = int (*)();
+    const std::pair<const char*, Opening> streams[] = {
+        {"a pipe",
+         [] {
+             int ends[2] = {};
+             return pipe(ends) == 0 ? ends[1] : -1;
+         }},
+        {"a terminal",
+         [] {
+             const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+             if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) return -1;
+             return open(ptsname(terminal), O_RDWR | O_NOCTTY);
+         }},
+    };
+    for (const auto& [name, opening] : streams) {
+        EXPECT_EQ(InChild([&longKey, stream = opening] {
+                      // Its reader is there, and never reads.
+                      if (dup2(stream(), STDERR_FILENO) != STDERR_FILENO ||
+                          dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO) != STDOUT_FILENO) {
+                          return -2;
+                      }
+                      // A write that holds the child ends it.
+                      constexpr unsigned kHeldSeconds = 60;
+                      alarm(kHeldSeconds);
+                      return RunProgram(std::array{"twinpath", "--version", "--settings", longKey.c_str()});
+                  }),
+                  0)
+            << name;
+    }
 }
 
 TEST_F(Program, SettingsOfTheirOwnTypesRunAndEachKeyTheGameLacksIsOneWarning) {

@@ -1,16 +1,33 @@
 #include "engine/core/standard_streams.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <string_view>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 namespace engine {
+namespace {
 
-std::error_code Write(StandardStream stream, std::string_view text) noexcept {
-    const int descriptor = static_cast<int>(stream);
+/// The terminal that `descriptor` writes to, opened anew so as not to wait, as an open file of the game's own; -1 for
+/// any other stream, or when it cannot be opened. A terminal's write waits for room for all that it is given, however
+/// little room there was, and the flag that would keep it from waiting belongs to the open file that the game shares
+/// with the shell that started it, which is not the game's to change.
+int OpenTerminalWithoutWaiting(int descriptor) noexcept {
+    if (isatty(descriptor) != 1) return -1;
+    constexpr std::string_view kOpenFileLinks = "/proc/self/fd/";
+    std::array<char, kOpenFileLinks.size() + sizeof(int) * CHAR_BIT + 1> link{};
+    const auto end = std::copy(kOpenFileLinks.begin(), kOpenFileLinks.end(), link.begin());
+    std::to_chars(end, link.end() - 1, descriptor);
+    return open(link.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+std::error_code WriteTo(int descriptor, std::string_view text) noexcept {
     while (!text.empty()) {
         // A pipe or terminal that nobody reads, as under a reader that has stopped, would hold the game in the write
         // for ever, deaf to a quit signal; what it cannot take at once is dropped instead. It takes a line of up to
@@ -30,6 +47,17 @@ std::error_code Write(StandardStream stream, std::string_view text) noexcept {
         text.remove_prefix(static_cast<std::size_t>(written));
     }
     return {};
+}
+
+}  // namespace
+
+std::error_code Write(StandardStream stream, std::string_view text) noexcept {
+    const int descriptor = static_cast<int>(stream);
+    // Opened for each text, so that it is always the terminal that the stream writes to now.
+    const int terminal = OpenTerminalWithoutWaiting(descriptor);
+    const std::error_code failure = WriteTo(terminal >= 0 ? terminal : descriptor, text);
+    if (terminal >= 0) close(terminal);
+    return failure;
 }
 
 }  // namespace engine
