@@ -223,6 +223,9 @@ int RunProgram(std::span<const char* const> arguments) {
     if (!line) return Refuse(kBadInput, reason + " (try --help)");
     if (!line->help.empty()) return Answer(line->help);
     auto config = ConfigureFor(*line, reason);
+    // Under limits that leave the game too little to run, the settings may not even be read: what the player has to
+    // mend is the limit.
+    if (!config && process.Shortfall()) return Refuse(kCannotRun, *process.Shortfall());
     if (!config) return Refuse(kBadInput, reason);
     return line->wantsVersion ? PrintVersion(*config) : Play(*line, std::move(*config), process);
 }

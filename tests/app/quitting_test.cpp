@@ -485,6 +485,19 @@ TEST_F(Quitting, ClosedStandardStreamsTakeTheNullDeviceOnceTheLimitOnOpenFilesIs
     EXPECT_EQ(start.End(kQuitSeconds), 1);
     EXPECT_FALSE(std::filesystem::exists(refused + "/twinpath.log"));
 
+    // The standard output alone, under a hard limit of 3: opened on the null device, it takes the last descriptor, and
+    // the settings cannot be read. The limit is what ends the start, and what its line says.
+    const std::string full = NewFolder();
+    ChildProcess starved = StartUnseen(full, [] {
+        close(STDOUT_FILENO);
+        constexpr rlim_t kStreams = 3;
+        const rlimit limit{kStreams, kStreams};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    EXPECT_EQ(starved.End(kQuitSeconds), 1);
+    EXPECT_THAT(engine::ReadFile(full + "/standard_error.txt").value_or(""),
+                testing::StartsWith("twinpath: too few files may be open at once to run: the hard limit is 3"));
+
     // Under a soft limit of 2 they are opened once it is raised; before, the display's connection would have taken
     // the standard error, the first warning would have gone into it, and the game would have waited on it for ever.
     std::optional<ChildProcess> server;
