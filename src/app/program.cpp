@@ -42,10 +42,11 @@ int Refuse(ExitCode code, std::string_view reason) {
     return code;
 }
 
-/// What the help and the version end with. Like any command-line tool's, a listing that cannot be written, as on a
-/// full disk or a pipe whose reader has gone, is a failure, which standard error is told of where it can be.
+/// What the help and the version end with. Like any command-line tool's, a listing waits for a reader that is slow
+/// to take it, and one that cannot be written, as on a full disk or a pipe whose reader has gone, is a failure, which
+/// standard error is told of where it can be.
 int Answer(std::string_view listing) {
-    const std::error_code failure = Write(StandardStream::Output, listing);
+    const std::error_code failure = Write(StandardStream::Output, listing, Waiting::UntilTaken);
     if (!failure) return kSuccess;
     return Refuse(kCannotRun, fmt::format("cannot write to the standard output: {}", failure.message()));
 }

@@ -173,6 +173,40 @@ TEST_F(Program, AStandardStreamThatCannotBeWrittenChangesNoExitCodeButThatOfTheL
     }
 }
 
+TEST_F(Program, AListingWaitsForAReaderThatIsSlowToTakeIt) {
+    const std::string received = dataFolder + "/received.txt";
+    EXPECT_EQ(InChild([&received] {
+                  int ends[2] = {};
+                  if (pipe(ends) != 0) return -2;
+                  // The pipe is full when the listing comes, and its reader takes all of it a little later.
+                  fcntl(ends[1], F_SETFL, O_NONBLOCK);
+                  const std::string filler(PIPE_BUF, '.');
+                  std::size_t filled = 0;
+                  for (ssize_t written = 0; written >= 0; filled += written > 0 ? written : 0) {
+                      written = write(ends[1], filler.data(), filler.size());
+                  }
+                  fcntl(ends[1], F_SETFL, 0);
+                  std::thread reader([&ends, &received, filled] {
+                      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                      std::string text;
+                      char buffer[PIPE_BUF];
+                      for (ssize_t got = 1; got > 0;) {
+                          got = read(ends[0], buffer, sizeof buffer);
+                          if (got > 0) text.append(buffer, got);
+                      }
+                      engine::WriteFile(received, text.substr(std::min(filled, text.size())));
+                  });
+                  if (dup2(ends[1], STDOUT_FILENO) != STDOUT_FILENO) return -2;
+                  close(ends[1]);
+                  const int exitCode = RunProgram(std::array{"twinpath", "--help"});
+                  close(STDOUT_FILENO);
+                  reader.join();
+                  return exitCode;
+              }),
+              0);
+    EXPECT_THAT(engine::ReadFile(received).value_or(""), testing::HasSubstr("--data-dir"));
+}
+
 TEST_F(Program, ALineLongerThanAStreamHoldsIsDroppedWhereNobodyReadsIt) {
     // The warning names the key whole: more than a pipe holds, and more than a terminal does.
     const std::string longKey = File("long.json", fmt::format(R"({{"{}": 1}})", std::string(200'000, 'k')));

@@ -27,16 +27,18 @@ int OpenTerminalWithoutWaiting(int descriptor) noexcept {
     return open(link.data(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
 
-std::error_code WriteTo(int descriptor, std::string_view text) noexcept {
+std::error_code WriteTo(int descriptor, std::string_view text, Waiting waiting) noexcept {
     while (!text.empty()) {
         // A pipe or terminal that nobody reads, as under a reader that has stopped, would hold the game in the write
         // for ever, deaf to a quit signal; what it cannot take at once is dropped instead. It takes a line of up to
         // PIPE_BUF bytes whole whenever it takes anything.
-        pollfd ready{.fd = descriptor, .events = POLLOUT};
-        const int polled = poll(&ready, 1, 0);
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled < 0) return {errno, std::generic_category()};
-        if (polled == 0) return std::make_error_code(std::errc::resource_unavailable_try_again);
+        if (waiting == Waiting::Never) {
+            pollfd ready{.fd = descriptor, .events = POLLOUT};
+            const int polled = poll(&ready, 1, 0);
+            if (polled < 0 && errno == EINTR) continue;
+            if (polled < 0) return {errno, std::generic_category()};
+            if (polled == 0) return std::make_error_code(std::errc::resource_unavailable_try_again);
+        }
         // A pipe that is ready takes PIPE_BUF bytes at once, and no more for sure: a longer write would wait in the
         // kernel for room for the rest.
         const ssize_t written = write(descriptor, text.data(), std::min(text.size(), std::size_t{PIPE_BUF}));
@@ -51,11 +53,11 @@ std::error_code WriteTo(int descriptor, std::string_view text) noexcept {
 
 }  // namespace
 
-std::error_code Write(StandardStream stream, std::string_view text) noexcept {
+std::error_code Write(StandardStream stream, std::string_view text, Waiting waiting) noexcept {
     const int descriptor = static_cast<int>(stream);
     // Opened for each text, so that it is always the terminal that the stream writes to now.
-    const int terminal = OpenTerminalWithoutWaiting(descriptor);
-    const std::error_code failure = WriteTo(terminal >= 0 ? terminal : descriptor, text);
+    const int terminal = waiting == Waiting::Never ? OpenTerminalWithoutWaiting(descriptor) : -1;
+    const std::error_code failure = WriteTo(terminal >= 0 ? terminal : descriptor, text, waiting);
     if (terminal >= 0) close(terminal);
     return failure;
 }

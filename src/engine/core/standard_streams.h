@@ -18,10 +18,18 @@ namespace engine {
 
 enum class StandardStream { Output = 1, Error = 2 };
 
+/// How a write meets a stream that cannot take the text at once.
+enum class Waiting {
+    /// It drops the text, so that a reader that has stopped reading never holds the game in the write.
+    Never,
+    /// It waits until the stream has taken it all, or fails, as the whole answer of a command-line tool does.
+    UntilTaken,
+};
+
 /// Writes `text` whole, in one write where the stream takes it so, so that lines from several threads never mix; a text
 /// longer than PIPE_BUF, in writes of that size.
 /// Empty when it was written; else why not.
-std::error_code Write(StandardStream stream, std::string_view text) noexcept;
+std::error_code Write(StandardStream stream, std::string_view text, Waiting waiting = Waiting::Never) noexcept;
 
 template <class... Args>
 std::error_code Print(StandardStream stream, fmt::format_string<Args...> format, Args&&... args) noexcept {
