@@ -20,12 +20,14 @@ void ThemeManager::InitThemes(const BackgroundDataWrapper& backgroundDataWrapper
     if (!backgroundDatas_.empty()) {
         player.KeepOwnedThemesThatExist([this](int id) { return GetBackgroundData(id) != nullptr; });
     }
+    // The theme in use is set right before it is owned, so that one of no theme is never written back as owned.
+    if (!themeViews.empty() && !GetThemeView(player.ActiveTheme())) {
+        const int first = themeViews.front().id;
+        Log::Warning("The stored theme {} does not exist; using theme {}", player.ActiveTheme(), first);
+        player.SetActiveTheme(first);
+        player.UpdateListOwnedThemes(first);
+    }
     if (player.ListOwnedThemes().empty()) player.UpdateListOwnedThemes(player.ActiveTheme());
-    if (themeViews.empty() || GetThemeView(player.ActiveTheme())) return;
-    const int first = themeViews.front().id;
-    Log::Warning("The stored theme {} does not exist; using theme {}", player.ActiveTheme(), first);
-    player.SetActiveTheme(first);
-    player.UpdateListOwnedThemes(first);
 }
 
 void ThemeManager::RefreshBGInGame() {

@@ -141,6 +141,17 @@ TEST_F(Shop, AStoredThemeThatDoesNotExistFallsBackToTheFirst) {
     EXPECT_EQ(Themes().bgImage->sprite.Name(), "Graphics/Themes/1");
 }
 
+TEST_F(Shop, AStoredThemeThatDoesNotExistIsNotKeptAsOwnedWhenItWasTheOnlyOneOwned) {
+    beforeScene = [] {
+        Prefs::SetInt("prefKeyActiveThemes", 99);
+        Prefs::SetString("prefKeyListOwnedThemes", "99,");
+    };
+    StartLevel(20);
+    EXPECT_EQ(Player().ActiveTheme(), 1);
+    EXPECT_THAT(Player().ListOwnedThemes(), ElementsAre(1));
+    EXPECT_EQ(Prefs::GetString("prefKeyListOwnedThemes"), "1,");
+}
+
 TEST_F(Shop, AStoredListOfOwnedThemesKeepsEachThemeOfTheTableOnceHoweverLongItIs) {
     // As long as anyone may make it: a hundred thousand ids, most of them repeated or of no theme, and some not ids.
     std::string owned = "4,x,";
