@@ -210,6 +210,31 @@ TEST_F(StorageTest, AStoreFarLargerThanTheGameWritesIsSetAsideUnreadAndTheGameSt
     EXPECT_EQ(Prefs::GetInt("coins"), 5);
 }
 
+TEST_F(StorageTest, ATextFarLongerThanTheGameKeepsInOneValueIsDroppedWithOneLineAndTheRestIsKept) {
+    Quit();
+    // Well within the bound of the store, but read into lists and records that take many times its length.
+    constexpr int kMiB = 1 << 20;
+    EXPECT_THAT(Sql(dataFolder + "/prefs.db",
+                    fmt::format("CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+                                "INSERT INTO prefs VALUES('coins', 7), ('longest', printf('%.*c', {0}, 'a')),"
+                                "('stars', printf('%.*c', {1}, '7')), ('themes', zeroblob({1}))",
+                                kMiB, kMiB + 1)),
+                IsEmpty());
+    Relaunch();
+    EXPECT_THAT(Errors(), ElementsAre(HasSubstr("The stored stars is over 1 MiB, far more than the game keeps in one "
+                                                "value; it is dropped and starts afresh"),
+                                      HasSubstr("The stored themes is over 1 MiB")));
+    EXPECT_FALSE(Prefs::HasKey("stars"));
+    EXPECT_FALSE(Prefs::HasKey("themes"));
+    EXPECT_EQ(Prefs::GetString("longest").size(), kMiB);
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
+    // Dropped from the file too, so that no later start meets them.
+    Relaunch();
+    EXPECT_EQ(CountLogged("is over 1 MiB"), 2);
+    EXPECT_FALSE(Prefs::HasKey("stars"));
+    EXPECT_EQ(Prefs::GetInt("coins"), 7);
+}
+
 struct Upheaval {
     const char* name;
     /// Done to the data folder while the game runs.

@@ -16,6 +16,10 @@ namespace {
 constexpr double kSecondsBetweenRetries = 2;
 /// Long enough for another program's short transaction, short enough for a quit that the desktop is waiting on.
 constexpr int kLastCommitLockWaitMilliseconds = 3000;
+/// Far more than the game keeps in one value, the largest of which, a level in play or the ratings of every level,
+/// takes some kilobytes: a text is read into records and lists that take many times its length, so that a longer one
+/// could take all memory at each start, well within the bound of the whole store.
+constexpr std::size_t kLongestTextBytes = 1024 * 1024;
 
 template <class T>
 constexpr std::string_view kTypeName = std::is_same_v<T, std::int64_t> ? "a whole number"
@@ -132,6 +136,19 @@ void Prefs::Flush() {
 void Prefs::Open(const std::string& file, std::shared_ptr<DataFolder> folder) {
     store->name = file;
     store->values = store->file.emplace(file, std::move(folder)).Load();
+    for (auto entry = store->values.begin(); entry != store->values.end();) {
+        const auto* text = std::get_if<std::string>(&entry->second);
+        if (!text || text->size() <= kLongestTextBytes) {
+            ++entry;
+            continue;
+        }
+        Log::Error(
+            "The stored {} is over {} MiB, far more than the game keeps in one value; it is dropped and starts "
+            "afresh",
+            entry->first, kLongestTextBytes >> 20);
+        store->changed.insert(entry->first);
+        entry = store->values.erase(entry);
+    }
 }
 
 void Prefs::Commit() {
