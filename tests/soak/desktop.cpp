@@ -154,32 +154,31 @@ bool Desktop::Shows(const Landmark& landmark) const {
     return difference <= kTolerance * kLandmarkSize * kLandmarkSize;
 }
 
-void Desktop::CloseWindow() const {
+std::vector<Window> Desktop::TopWindows() const {
     Window root = 0;
     Window parent = 0;
     Window* windows = nullptr;
     unsigned count = 0;
     XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &windows, &count);
-    for (unsigned i = 0; i < count; ++i) {
+    std::vector<Window> top(windows, windows + count);
+    XFree(windows);
+    return top;
+}
+
+void Desktop::CloseWindow() const {
+    for (const Window window : TopWindows()) {
         XEvent request{.xclient = {.type = ClientMessage,
-                                   .window = windows[i],
+                                   .window = window,
                                    .message_type = XInternAtom(display_, "WM_PROTOCOLS", False),
                                    .format = 32}};
         request.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-        XSendEvent(display_, windows[i], False, NoEventMask, &request);
+        XSendEvent(display_, window, False, NoEventMask, &request);
     }
-    XFree(windows);
     XFlush(display_);
 }
 
 void Desktop::DestroyWindow() const {
-    Window root = 0;
-    Window parent = 0;
-    Window* windows = nullptr;
-    unsigned count = 0;
-    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &windows, &count);
-    for (unsigned i = 0; i < count; ++i) XDestroyWindow(display_, windows[i]);
-    XFree(windows);
+    for (const Window window : TopWindows()) XDestroyWindow(display_, window);
     XFlush(display_);
 }
 

@@ -72,6 +72,9 @@ public:
     void DestroyWindow() const;
 
 private:
+    /// The windows at the top of the screen: the game's, with nothing else running there.
+    [[nodiscard]] std::vector<unsigned long> TopWindows() const;
+
     std::optional<Process> server_;
     _XDisplay* display_ = nullptr;
 };
