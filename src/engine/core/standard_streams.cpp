@@ -11,6 +11,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "engine/storage/descriptor.h"
+
 namespace engine {
 namespace {
 
@@ -20,7 +22,7 @@ namespace {
 /// with the shell that started it, which is not the game's to change.
 int OpenTerminalWithoutWaiting(int descriptor) noexcept {
     if (isatty(descriptor) != 1) return -1;
-    constexpr std::string_view kOpenFileLinks = "/proc/self/fd/";
+    // Made without the heap, which a write that never throws may not use.
     std::array<char, kOpenFileLinks.size() + sizeof(int) * CHAR_BIT + 1> link{};
     const auto end = std::copy(kOpenFileLinks.begin(), kOpenFileLinks.end(), link.begin());
     std::to_chars(end, link.end() - 1, descriptor);

@@ -224,7 +224,7 @@ AccessList AccessListOf(int folder) {
         return AccessList(acl_get_fd(readable.Get()));
     }
     // A folder that may only be searched: the link that the system keeps to the descriptor leads to the same folder.
-    return AccessList(acl_get_file(fmt::format("/proc/self/fd/{}", folder).c_str(), ACL_TYPE_ACCESS));
+    return AccessList(acl_get_file(OpenFileLink(folder).c_str(), ACL_TYPE_ACCESS));
 }
 
 /// Who other than its owner may write to the folder open as `folder`, which `status` describes, as a sentence that
@@ -240,11 +240,14 @@ std::string OthersWhoMayWrite(int folder, const struct stat& status, std::string
                    ? std::string()
                    : fmt::format("the users of the group {} may write to {}{}", GroupName(id), what, by);
     };
+    const auto unreadable = [what] {
+        return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told", what,
+                           Reason(errno));
+    };
     const AccessList list = AccessListOf(folder);
     if (!list && errno == ENOTSUP) return group(status.st_gid, "");
     if (!list) {
-        return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told", what,
-                           Reason(errno));
+        return unreadable();
     }
     constexpr std::string_view kByTheList = ", as its access list says";
     acl_entry_t entry = nullptr;
@@ -252,16 +255,14 @@ std::string OthersWhoMayWrite(int folder, const struct stat& status, std::string
         acl_tag_t tag = ACL_UNDEFINED_TAG;
         acl_permset_t permissions = nullptr;
         if (acl_get_tag_type(entry, &tag) != 0 || acl_get_permset(entry, &permissions) != 0) {
-            return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told", what,
-                               Reason(errno));
+            return unreadable();
         }
         if (acl_get_perm(permissions, ACL_WRITE) != 1) continue;
         std::string others;
         if (tag == ACL_USER || tag == ACL_GROUP) {
             const Freed<void> qualifier(acl_get_qualifier(entry));
             if (!qualifier) {
-                return fmt::format("the access list of {} cannot be read ({}), so who may write to it cannot be told",
-                                   what, Reason(errno));
+                return unreadable();
             }
             if (tag == ACL_USER) {
                 const uid_t user = *static_cast<const uid_t*>(qualifier.get());
@@ -426,7 +427,7 @@ bool SetMode(const Descriptor& folder, mode_t mode) {
     if (const Descriptor readable(openat(folder.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); readable) {
         return fchmod(readable.Get(), mode) == 0;
     }
-    return chmod(fmt::format("/proc/self/fd/{}", folder.Get()).c_str(), mode) == 0;
+    return chmod(OpenFileLink(folder.Get()).c_str(), mode) == 0;
 }
 
 /// Why the missing folders of a way could not be made.
@@ -581,9 +582,10 @@ std::vector<std::string> StoreFiles(const std::string& file) {
     return {file, file + std::string(kStoreLogEnding), file + std::string(kStoreIndexEnding)};
 }
 
-std::optional<FileInTheWay> FindFileInTheWay(const std::vector<std::string>& files) {
+std::optional<FileInTheWay> FindFileInTheWay(const std::vector<std::string>& files, int folder) {
     for (const std::string& file : files) {
-        if (std::string kind = KindOfSpecialFile(file); !kind.empty()) return FileInTheWay{file, std::move(kind)};
+        if (std::string kind = KindOfSpecialFile(folder, file); !kind.empty())
+            return FileInTheWay{file, std::move(kind)};
     }
     return std::nullopt;
 }
@@ -745,10 +747,9 @@ std::optional<std::string> DataFolder::FindUnusableFile() const {
     files.insert(files.begin(), std::string(kLogFileName));
     const std::lock_guard lock(mutex_);
     // In the folder that is held, which the name as given might no longer lead to.
-    for (const std::string& file : files) {
-        if (const std::string kind = KindOfSpecialFile(descriptor_, file); !kind.empty()) {
-            return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", FileOf(file), kind);
-        }
+    if (const auto special = FindFileInTheWay(files, descriptor_)) {
+        return fmt::format("{} is {}, not a plain file, so the data folder cannot be used", FileOf(special->file),
+                           special->kind);
     }
     // SQLite opens neither its write-ahead log nor its index through a link, and would then read nothing of the store.
     for (const std::string& file : StoreFiles(std::string(kStoreFileName))) {

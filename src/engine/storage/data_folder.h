@@ -38,9 +38,9 @@ struct FileInTheWay {
     /// "a FIFO", "a socket", "a device" or "a folder".
     std::string kind;
 };
-/// The first of `files` that is not a plain file. SQLite would wait for ever on a FIFO, and a log cannot live in a
-/// folder or device.
-[[nodiscard]] std::optional<FileInTheWay> FindFileInTheWay(const std::vector<std::string>& files);
+/// The first of `files`, relative to the folder open as `folder` (AT_FDCWD is the current one), that is not a plain
+/// file. SQLite would wait for ever on a FIFO, and a log cannot live in a folder or device.
+[[nodiscard]] std::optional<FileInTheWay> FindFileInTheWay(const std::vector<std::string>& files, int folder);
 
 /// Makes `folder` when it is missing, as the owner's alone (0700) whatever the umask; missing folders above it are
 /// made as the umask gives, but never writable by others. Each is made relative to its parent and its mode set on

@@ -2,11 +2,22 @@
 
 /// An open file descriptor, closed with it.
 
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include <unistd.h>
 
 namespace engine {
+
+/// Where the process table keeps its own link to each open file, by which a name reaches what a descriptor holds open,
+/// whatever has been done to the way to it since.
+constexpr std::string_view kOpenFileLinks = "/proc/self/fd/";
+
+/// The process table's link to the open file `descriptor`.
+[[nodiscard]] inline std::string OpenFileLink(int descriptor) {
+    return std::string(kOpenFileLinks) + std::to_string(descriptor);
+}
 
 class Descriptor {
 public:

@@ -29,9 +29,6 @@ constexpr int kTooLarge = SQLITE_TOOBIG;
 constexpr std::uintmax_t kLargestStoreBytes = 64 * 1024 * 1024;
 constexpr std::string_view kLogSuffix = kStoreLogEnding;
 constexpr std::string_view kIndexSuffix = kStoreIndexEnding;
-/// The process table's own link to each open file, by which a name reaches the folder that the game holds, whatever
-/// has been done to the way to it since.
-constexpr std::string_view kOpenFileLinks = "/proc/self/fd/";
 
 /// One of SQLite's own VFSes for files, under another name, that takes a name through the process table's link to an
 /// open folder as it stands: the VFS's own reading of a name follows every link by its text, which for such a link is
@@ -158,7 +155,7 @@ std::string PrefsFile::Path() const {
         held_ = folder_->Hold();
     }
     if (held_) {
-        std::string through = fmt::format("{}{}", kOpenFileLinks, held_.Get());
+        std::string through = OpenFileLink(held_.Get());
         if (struct stat status{}; stat(through.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
             return fmt::format("{}/{}", through, fileName);
         }
@@ -171,7 +168,7 @@ std::string PrefsFile::Path() const {
 std::optional<FileInTheWay> PrefsFile::FindStoreFileInTheWay() const {
     // Looked at where SQLite will open them, and named as the player named them.
     const std::string path = Path();
-    auto special = FindFileInTheWay(StoreFiles(path));
+    auto special = FindFileInTheWay(StoreFiles(path), AT_FDCWD);
     if (special) special->file = file_ + special->file.substr(path.size());
     return special;
 }
