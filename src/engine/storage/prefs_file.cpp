@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -36,31 +37,25 @@ constexpr std::string_view kIndexSuffix = kStoreIndexEnding;
 struct HeldFolderVfs {
     sqlite3_vfs vfs{};
     sqlite3_vfs* base = nullptr;
-    std::string name;
 };
 
 int FullPathname(sqlite3_vfs* vfs, const char* name, int bytes, char* full);
 
 /// Registered once for the process, as SQLite keeps them: for SQLite's "unix" and "unix-none".
 std::array<HeldFolderVfs, 2>& HeldFolderVfses() {
-    static std::array<HeldFolderVfs, 2> vfses = [] {
-        std::array<HeldFolderVfs, 2> made;
-        const std::array<const char*, 2> bases{"unix", "unix-none"};
-        for (std::size_t index = 0; index < made.size(); ++index) {
-            HeldFolderVfs& held = made[index];
-            held.base = sqlite3_vfs_find(bases[index]);
+    static std::array<HeldFolderVfs, 2> vfses;
+    // Made in place, as SQLite keeps the address of each.
+    static const bool registered = [] {
+        constexpr std::array<std::pair<const char*, const char*>, 2> kNames{
+            {{"unix", "unix-held"}, {"unix-none", "unix-none-held"}}};
+        for (std::size_t index = 0; index < vfses.size(); ++index) {
+            HeldFolderVfs& held = vfses[index];
+            held.base = sqlite3_vfs_find(kNames[index].first);
             if (!held.base) continue;
-            held.name = std::string(bases[index]) + "-held";
             held.vfs = *held.base;
             held.vfs.pNext = nullptr;
+            held.vfs.zName = kNames[index].second;
             held.vfs.xFullPathname = &FullPathname;
-        }
-        return made;
-    }();
-    static const bool registered = [] {
-        for (HeldFolderVfs& held : vfses) {
-            if (!held.base) continue;
-            held.vfs.zName = held.name.c_str();
             sqlite3_vfs_register(&held.vfs, 0);
         }
         return true;
@@ -86,7 +81,7 @@ int FullPathname(sqlite3_vfs* vfs, const char* name, int bytes, char* full) {
 /// The name of the VFS that takes such names in place of SQLite's `base`; none for SQLite's default.
 const char* HeldFolderVfsOf(std::string_view base) {
     for (const HeldFolderVfs& held : HeldFolderVfses()) {
-        if (held.base && std::string_view(held.base->zName) == base) return held.name.c_str();
+        if (held.base && std::string_view(held.base->zName) == base) return held.vfs.zName;
     }
     return nullptr;
 }
